@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "../exact_discriminant.h"
+#include "../solver/exact_discriminant.h"
 #include "solver.h"
 
 namespace {

@@ -1,0 +1,61 @@
+// The seam between the component layer and a window toolkit. The layer's
+// classes keep every property themselves and hand the toolkit only these
+// calls; each toolkit backend implements them once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vcl/Graphics.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl::backend {
+
+enum class PeerKind { Form, Edit, Label, Button };
+
+// The toolkit's side of one window or control.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    // The component's name, for tools that look at the toolkit's widgets.
+    virtual void SetName(const String& name) = 0;
+    // For a form: the place of its frame on the screen and the size of its
+    // client area; for a control: its place and size in the form's client area.
+    virtual void SetBounds(int left, int top, int width, int height) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetText(const String& text) = 0;
+    virtual String GetText() const = 0;
+    virtual void SetColor(TColor color) = 0;
+    virtual void SetFont(const TFont& font) = 0;
+};
+
+// A top-level window for a form (parent null), or a control on a form;
+// clicked is called when the user clicks it.
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked);
+
+// The order in which Tab moves the focus through a form's controls.
+void SetTabOrder(const std::vector<Peer*>& order);
+
+// Starts the toolkit once; later calls do nothing.
+void InitializeToolkit();
+
+// The decimal separator of the user's number format.
+char UserDecimalSeparator();
+
+// A resource embedded in the program, by name; nullopt when there is none.
+std::optional<String> LoadResource(const String& name);
+
+// The program's icon, from the resource of that name, for all its windows.
+void SetApplicationIcon(const String& resourceName);
+
+// Shows the form and processes events until the user closes it.
+void RunUntilClosed(Peer& form);
+
+enum class MessageKind { Information, Error };
+
+// A modal box with the text and an OK button; returns once it is closed.
+void ShowMessageBox(const String& title, const String& text, MessageKind kind);
+
+}  // namespace vcl::backend

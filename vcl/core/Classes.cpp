@@ -1,0 +1,17 @@
+#include "vcl/Classes.h"
+
+TComponent* TComponent::FindComponent(const String& Name) const {
+    for (const auto& component : components_) {
+        if (component->Name() == Name) return component.get();
+    }
+    return nullptr;
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) {
+        // Taken out first, so that a destructor looking at its owner sees a
+        // consistent list.
+        std::unique_ptr<TComponent> last = std::move(components_.back());
+        components_.pop_back();
+    }
+}

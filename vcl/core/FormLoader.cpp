@@ -1,0 +1,245 @@
+// Builds a form and its controls from the tree of its description.
+#include <algorithm>
+#include <set>
+
+#include "FormLoader.h"
+
+#include "Backend.h"
+#include "FormReader.h"
+#include "vcl/Forms.h"
+
+using vcl::FormObject;
+using vcl::FormProperty;
+using vcl::FormValue;
+
+namespace {
+
+template <class Control>
+std::unique_ptr<TControl> Make(TComponent* owner) {
+    return std::make_unique<Control>(owner);
+}
+
+struct ControlClass {
+    const char* name;
+    std::unique_ptr<TControl> (*make)(TComponent*);
+    const char* textProperty;  // the property that holds the control's text
+};
+
+constexpr ControlClass kControlClasses[] = {
+    {"TEdit", Make<TEdit>, "Text"},
+    {"TLabel", Make<TLabel>, "Caption"},
+    {"TButton", Make<TButton>, "Caption"},
+};
+
+const ControlClass* FindControlClass(const String& name) {
+    for (const ControlClass& control : kControlClasses) {
+        if (name == control.name) return &control;
+    }
+    return nullptr;
+}
+
+String Upper(String text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+class Loader {
+public:
+    Loader(const String& resource, const String& formClass, const TFormBindings& bindings,
+           TForm& form)
+        : resource_(resource), formClass_(formClass), bindings_(bindings), form_(form),
+          bound_(bindings.Fields().size(), false) {}
+
+    void Load(const FormObject& root) {
+        if (root.className != formClass_) {
+            Fail(root.line, "the description is of " + root.className + ", not of " + formClass_);
+        }
+        form_.SetName(root.name);
+        names_.insert(root.name);
+        bool visible = false;
+        for (const FormProperty& property : root.properties) {
+            // Shown only once every control is in place.
+            if (property.name == "Visible") {
+                visible = Boolean(property);
+            } else if (!ApplyFormProperty(property)) {
+                Fail(property.line, formClass_ + " has no property " + property.name);
+            }
+        }
+        for (const FormObject& child : root.children) LoadControl(child);
+        for (std::size_t i = 0; i < bound_.size(); ++i) {
+            if (!bound_[i]) {
+                Fail(root.line, "member " + bindings_.Fields()[i].Name + " of " + formClass_ +
+                                    " is not in the description");
+            }
+        }
+        if (visible) form_.Show();
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const String& fault) const {
+        vcl::ThrowFormError(resource_, line, fault);
+    }
+
+    void LoadControl(const FormObject& object) {
+        const ControlClass* controlClass = FindControlClass(object.className);
+        if (controlClass == nullptr) Fail(object.line, "unknown class " + object.className);
+        if (!names_.insert(object.name).second) {
+            Fail(object.line, "the name " + object.name + " is used twice");
+        }
+        const auto& fields = bindings_.Fields();
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](const auto& f) { return f.Name == object.name; });
+        if (field == fields.end()) Fail(object.line, formClass_ + " has no member " + object.name);
+        if (!object.children.empty()) {
+            Fail(object.children.front().line, object.className + " cannot hold other controls");
+        }
+
+        TControl& control = form_.InsertComponent(controlClass->make(&form_));
+        control.SetName(object.name);
+        control.SetParent(&form_);
+        for (const FormProperty& property : object.properties) {
+            if (property.name == controlClass->textProperty) {
+                control.SetText(Text(property));
+            } else if (!ApplyControlProperty(control, property)) {
+                Fail(property.line, object.className + " has no property " + property.name);
+            }
+        }
+        if (!field->Bind(control)) {
+            Fail(object.line, object.name + " is a " + field->ClassName + " in " + formClass_ +
+                                  ", not a " + object.className);
+        }
+        bound_[static_cast<std::size_t>(field - fields.begin())] = true;
+    }
+
+    bool ApplyFormProperty(const FormProperty& property) {
+        const String& name = property.name;
+        if (name == "Left") form_.SetLeft(Integer(property));
+        else if (name == "Top") form_.SetTop(Integer(property));
+        else if (name == "ClientWidth") form_.SetClientWidth(Integer(property));
+        else if (name == "ClientHeight") form_.SetClientHeight(Integer(property));
+        else if (name == "Caption") form_.SetText(Text(property));
+        else if (name == "Color") form_.SetColor(Color(property));
+        else if (name == "OldCreateOrder") form_.SetOldCreateOrder(Boolean(property));
+        else if (name == "PixelsPerInch") form_.SetPixelsPerInch(Integer(property));
+        else if (name == "TextHeight") form_.SetTextHeight(Integer(property));
+        else return ApplyFontProperty(form_, property);
+        return true;
+    }
+
+    bool ApplyControlProperty(TControl& control, const FormProperty& property) {
+        const String& name = property.name;
+        if (name == "Left") control.SetLeft(Integer(property));
+        else if (name == "Top") control.SetTop(Integer(property));
+        else if (name == "Width") control.SetWidth(Integer(property));
+        else if (name == "Height") control.SetHeight(Integer(property));
+        else if (name == "Visible") control.SetVisible(Boolean(property));
+        else if (name == "Color") control.SetColor(Color(property));
+        else if (name == "ParentFont") control.SetParentFont(Boolean(property));
+        else if (name == "TabOrder") control.SetTabOrder(Integer(property));
+        else if (name == "OnClick") control.OnClick = Handler(property);
+        else return ApplyFontProperty(control, property);
+        return true;
+    }
+
+    bool ApplyFontProperty(TControl& control, const FormProperty& property) {
+        TFont font = control.Font();
+        const String& name = property.name;
+        if (name == "Font.Name") font.Name = Text(property);
+        else if (name == "Font.Height") font.Height = Integer(property);
+        else if (name == "Font.Color") font.Color = Color(property);
+        else if (name == "Font.Charset") font.Charset = Charset(property);
+        else if (name == "Font.Style") font.Style = Styles(property);
+        else return false;
+        control.SetFont(font);
+        return true;
+    }
+
+    const FormValue& Expect(const FormProperty& property, FormValue::Kind kind,
+                            const char* what) const {
+        if (property.value.kind != kind) Fail(property.line, property.name + " needs " + what);
+        return property.value;
+    }
+
+    std::int32_t Integer(const FormProperty& property) const {
+        return Expect(property, FormValue::Kind::Integer, "a whole number").integer;
+    }
+
+    const String& Text(const FormProperty& property) const {
+        return Expect(property, FormValue::Kind::String, "a string").text;
+    }
+
+    bool Boolean(const FormProperty& property) const {
+        const String& word = Expect(property, FormValue::Kind::Identifier, "True or False").text;
+        if (word != "True" && word != "False") Fail(property.line, property.name + " needs True or False");
+        return word == "True";
+    }
+
+    TColor Color(const FormProperty& property) const {
+        if (property.value.kind == FormValue::Kind::Integer && property.value.integer >= 0) {
+            return static_cast<TColor>(property.value.integer);
+        }
+        const String& word = Expect(property, FormValue::Kind::Identifier, "a colour").text;
+        const std::optional<TColor> color = ColorFromName(word);
+        if (!color) Fail(property.line, "unknown colour " + word);
+        return *color;
+    }
+
+    TFontCharset Charset(const FormProperty& property) const {
+        const FormValue& value = property.value;
+        if (value.kind == FormValue::Kind::Integer && value.integer >= 0 && value.integer <= 255) {
+            return static_cast<TFontCharset>(value.integer);
+        }
+        const String& word = Expect(property, FormValue::Kind::Identifier, "a charset").text;
+        if (word == "ANSI_CHARSET") return ANSI_CHARSET;
+        if (word == "DEFAULT_CHARSET") return DEFAULT_CHARSET;
+        Fail(property.line, "unknown charset " + word);
+    }
+
+    TFontStyles Styles(const FormProperty& property) const {
+        static constexpr std::pair<const char*, TFontStyle> kStyles[] = {
+            {"fsBold", TFontStyle::fsBold},
+            {"fsItalic", TFontStyle::fsItalic},
+            {"fsUnderline", TFontStyle::fsUnderline},
+            {"fsStrikeOut", TFontStyle::fsStrikeOut},
+        };
+        TFontStyles styles;
+        for (const String& item : Expect(property, FormValue::Kind::Set, "a set of styles").items) {
+            const auto style = std::find_if(std::begin(kStyles), std::end(kStyles),
+                                            [&](const auto& s) { return item == s.first; });
+            if (style == std::end(kStyles)) Fail(property.line, "unknown font style " + item);
+            styles.Include(style->second);
+        }
+        return styles;
+    }
+
+    TNotifyEvent Handler(const FormProperty& property) const {
+        const String& name = Expect(property, FormValue::Kind::Identifier, "a handler").text;
+        for (const auto& handler : bindings_.Handlers()) {
+            if (handler.Name == name) return handler.Event;
+        }
+        Fail(property.line, formClass_ + " has no handler " + name);
+    }
+
+    const String& resource_;
+    const String& formClass_;
+    const TFormBindings& bindings_;
+    TForm& form_;
+    std::vector<bool> bound_;
+    std::set<String> names_;
+};
+
+}  // namespace
+
+void vcl::LoadFormDescription(TForm& form, const String& resource, const String& formClass,
+                              std::string_view text, const TFormBindings& bindings) {
+    Loader(resource, formClass, bindings, form).Load(ReadFormDescription(resource, text));
+}
+
+void TForm::ReadDescription(const String& FormClassName, const TFormBindings& Bindings) {
+    const String resource = Upper(FormClassName);
+    const std::optional<String> text = vcl::backend::LoadResource(resource);
+    if (!text) throw Exception("The form description " + resource + " is missing.");
+    vcl::LoadFormDescription(*this, resource, FormClassName, *text, Bindings);
+}

@@ -1,0 +1,260 @@
+#include "FormReader.h"
+
+#include <charconv>
+
+namespace vcl {
+namespace {
+
+struct Token {
+    enum class Kind { End, Identifier, Integer, String, Symbol };
+    Kind kind = Kind::End;
+    String text;  // identifier, string characters, digits or the symbol
+    int line = 1;
+};
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+class Lexer {
+public:
+    Lexer(const String& resource, std::string_view text) : resource_(resource), text_(text) {}
+
+    Token Next() {
+        SkipSpace();
+        Token token;
+        token.line = line_;
+        if (pos_ >= text_.size()) return token;
+        const char c = text_[pos_];
+        if (IsLetter(c)) {
+            token.kind = Token::Kind::Identifier;
+            while (pos_ < text_.size() &&
+                   (IsLetter(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '.')) {
+                token.text += text_[pos_++];
+            }
+        } else if (IsDigit(c) || c == '-' || c == '+') {
+            token.kind = Token::Kind::Integer;
+            token.text += text_[pos_++];
+            if (!IsDigit(c) && (pos_ >= text_.size() || !IsDigit(text_[pos_]))) {
+                if (c == '+') {
+                    token.kind = Token::Kind::Symbol;
+                    return token;
+                }
+                Fail("a sign without a number");
+            }
+            while (pos_ < text_.size() && IsDigit(text_[pos_])) token.text += text_[pos_++];
+        } else if (c == '\'' || c == '#') {
+            token.kind = Token::Kind::String;
+            token.text = ReadString();
+        } else if (c == '=' || c == ':' || c == '[' || c == ']' || c == ',') {
+            token.kind = Token::Kind::Symbol;
+            token.text = String(1, text_[pos_++]);
+        } else {
+            Fail("unexpected character '" + String(1, c) + "'");
+        }
+        return token;
+    }
+
+    [[noreturn]] void Fail(const String& fault) const { ThrowFormError(resource_, line_, fault); }
+
+private:
+    void SkipSpace() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                       text_[pos_] == '\r' || text_[pos_] == '\n')) {
+            if (text_[pos_++] == '\n') ++line_;
+        }
+    }
+
+    // Quoted pieces ('' for a quote) and #nnn characters, written together.
+    String ReadString() {
+        String result;
+        while (pos_ < text_.size()) {
+            if (text_[pos_] == '\'') {
+                ++pos_;
+                for (;;) {
+                    if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r') {
+                        Fail("a string without its closing quote");
+                    }
+                    if (text_[pos_] == '\'') {
+                        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                            result += '\'';
+                            pos_ += 2;
+                            continue;
+                        }
+                        ++pos_;
+                        break;
+                    }
+                    result += text_[pos_++];
+                }
+            } else if (text_[pos_] == '#') {
+                ++pos_;
+                const std::size_t start = pos_;
+                while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+                int code = 0;
+                const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, code);
+                if (start == pos_ || error != std::errc() || code > 255) {
+                    Fail("a character code #" + String(text_.substr(start, pos_ - start)) +
+                         " outside 0 to 255");
+                }
+                result += static_cast<char>(code);
+            } else {
+                break;
+            }
+        }
+        return result;
+    }
+
+    const String& resource_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+class Parser {
+public:
+    Parser(const String& resource, std::string_view text)
+        : resource_(resource), lexer_(resource, text) {
+        Advance();
+    }
+
+    FormObject ReadRoot() {
+        FormObject root = ReadObject();
+        if (current_.kind != Token::Kind::End) ThrowAt(current_.line, "text after the end of the form");
+        return root;
+    }
+
+private:
+    void Advance() { current_ = lexer_.Next(); }
+
+    bool IsWord(const char* word) const {
+        return current_.kind == Token::Kind::Identifier && current_.text == word;
+    }
+
+    [[noreturn]] void Expected(const String& what) const {
+        const String found = current_.kind == Token::Kind::End ? "the end of the text"
+                                                               : "'" + current_.text + "'";
+        ThrowAt(current_.line, what + " expected, " + found + " found");
+    }
+
+    [[noreturn]] void ThrowAt(int line, const String& fault) const {
+        ThrowFormError(resource_, line, fault);
+    }
+
+    String ExpectName(const String& what) {
+        if (current_.kind != Token::Kind::Identifier || current_.text.find('.') != String::npos) {
+            Expected(what);
+        }
+        String name = current_.text;
+        Advance();
+        return name;
+    }
+
+    void ExpectSymbol(const char* symbol) {
+        if (current_.kind != Token::Kind::Symbol || current_.text != symbol) {
+            Expected("'" + String(symbol) + "'");
+        }
+        Advance();
+    }
+
+    FormObject ReadObject() {
+        if (!IsWord("object")) Expected("'object'");
+        FormObject object;
+        object.line = current_.line;
+        Advance();
+        object.name = ExpectName("a name");
+        ExpectSymbol(":");
+        object.className = ExpectName("a class name");
+        for (;;) {
+            if (current_.kind == Token::Kind::End) {
+                ThrowAt(object.line, "object " + object.name + " has no 'end'");
+            }
+            if (IsWord("end")) {
+                Advance();
+                return object;
+            }
+            if (IsWord("object")) {
+                object.children.push_back(ReadObject());
+                continue;
+            }
+            if (current_.kind != Token::Kind::Identifier) Expected("a property, 'object' or 'end'");
+            FormProperty property;
+            property.line = current_.line;
+            property.name = current_.text;
+            Advance();
+            ExpectSymbol("=");
+            property.value = ReadValue();
+            object.properties.push_back(std::move(property));
+        }
+    }
+
+    FormValue ReadValue() {
+        FormValue value;
+        switch (current_.kind) {
+            case Token::Kind::Integer: {
+                value.kind = FormValue::Kind::Integer;
+                const String& digits = current_.text;
+                const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
+                const auto [end, error] = std::from_chars(first, digits.data() + digits.size(), value.integer);
+                if (error != std::errc()) ThrowAt(current_.line, "the number " + digits + " is out of range");
+                Advance();
+                return value;
+            }
+            case Token::Kind::String:
+                value.kind = FormValue::Kind::String;
+                value.text = current_.text;
+                Advance();
+                // Pieces joined with '+', also across lines.
+                while (current_.kind == Token::Kind::Symbol && current_.text == "+") {
+                    Advance();
+                    if (current_.kind != Token::Kind::String) Expected("a string after '+'");
+                    value.text += current_.text;
+                    Advance();
+                }
+                return value;
+            case Token::Kind::Identifier:
+                value.kind = FormValue::Kind::Identifier;
+                value.text = ExpectName("a value");
+                return value;
+            case Token::Kind::Symbol:
+                if (current_.text == "[") return ReadSet();
+                break;
+            case Token::Kind::End:
+                break;
+        }
+        Expected("a value");
+    }
+
+    FormValue ReadSet() {
+        FormValue value;
+        value.kind = FormValue::Kind::Set;
+        Advance();
+        if (current_.kind == Token::Kind::Symbol && current_.text == "]") {
+            Advance();
+            return value;
+        }
+        for (;;) {
+            value.items.push_back(ExpectName("a set element"));
+            if (current_.kind == Token::Kind::Symbol && current_.text == ",") {
+                Advance();
+                continue;
+            }
+            ExpectSymbol("]");
+            return value;
+        }
+    }
+
+    const String& resource_;
+    Lexer lexer_;
+    Token current_;
+};
+
+}  // namespace
+
+void ThrowFormError(const String& resource, int line, const String& fault) {
+    throw Exception(resource + ", line " + std::to_string(line) + ": " + fault);
+}
+
+FormObject ReadFormDescription(const String& resource, std::string_view text) {
+    return Parser(resource, text).ReadRoot();
+}
+
+}  // namespace vcl

@@ -1,0 +1,95 @@
+#include "vcl/Forms.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Backend.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+TApplication theApplication;
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+TForm::TForm(TComponent* AOwner) : TControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
+    vcl::backend::InitializeToolkit();
+    SetVisible(false);
+    CreatePeer(nullptr);
+}
+
+TForm::~TForm() {
+    // The controls go first, while the native window they sit on still exists.
+    DestroyComponents();
+}
+
+void TForm::InsertControl(TControl& Control) {
+    controls_.push_back(&Control);
+    UpdateTabOrder();
+}
+
+void TForm::RemoveControl(TControl& Control) {
+    std::erase(controls_, &Control);
+}
+
+void TForm::UpdateTabOrder() {
+    std::vector<TControl*> stops;
+    for (TControl* control : controls_) {
+        if (control->TabStop()) stops.push_back(control);
+    }
+    // Controls without a tab order of their own keep the order they came in.
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    std::vector<vcl::backend::Peer*> order;
+    for (TControl* control : stops) order.push_back(control->Peer());
+    vcl::backend::SetTabOrder(order);
+}
+
+void TForm::FontChanged() {
+    for (TControl* control : controls_) {
+        if (control->ParentFont()) control->ApplyFont(Font());
+    }
+}
+
+void TApplication::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    vcl::backend::InitializeToolkit();
+    // Forms still open when the program ends go before the toolkit does.
+    std::atexit([] { Application->DestroyComponents(); });
+    FormatSettings.DecimalSeparator = vcl::backend::UserDecimalSeparator();
+    vcl::backend::SetApplicationIcon("MAINICON");
+}
+
+void TApplication::Run() {
+    struct FormsGoAfterwards {
+        TApplication& application;
+        ~FormsGoAfterwards() {
+            application.mainForm_ = nullptr;
+            application.DestroyComponents();
+        }
+    } formsGoAfterwards{*this};
+    if (mainForm_ != nullptr) vcl::backend::RunUntilClosed(mainForm_->FormPeer());
+}
+
+void TApplication::ShowException(const Exception& E) {
+    vcl::backend::ShowMessageBox(title_, E.Message(), vcl::backend::MessageKind::Error);
+}
+
+void TApplication::HandleException(std::exception_ptr Error) {
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void ShowMessage(const String& Msg) {
+    vcl::backend::ShowMessageBox(Application->Title(), Msg,
+                                 vcl::backend::MessageKind::Information);
+}

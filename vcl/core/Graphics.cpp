@@ -1,0 +1,39 @@
+#include "vcl/Graphics.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::pair<const char*, TColor> kNamedColors[] = {
+    {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},
+    {"clOlive", clOlive},   {"clNavy", clNavy},       {"clPurple", clPurple},
+    {"clTeal", clTeal},     {"clGray", clGray},       {"clSilver", clSilver},
+    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
+    {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
+    {"clWhite", clWhite},   {"clBtnFace", clBtnFace}, {"clWindow", clWindow},
+    {"clWindowText", clWindowText},
+};
+
+constexpr std::pair<TColor, TColor> kSystemColors[] = {
+    {clBtnFace, 0xF0F0F0},
+    {clWindow, 0xFFFFFF},
+    {clWindowText, 0x000000},
+};
+
+}  // namespace
+
+TRgb ColorToRgb(TColor Color) {
+    for (const auto& [system, value] : kSystemColors) {
+        if (system == Color) Color = value;
+    }
+    return {static_cast<std::uint8_t>(Color & 0xFF), static_cast<std::uint8_t>((Color >> 8) & 0xFF),
+            static_cast<std::uint8_t>((Color >> 16) & 0xFF)};
+}
+
+std::optional<TColor> ColorFromName(const String& Name) {
+    for (const auto& [name, color] : kNamedColors) {
+        if (Name == name) return color;
+    }
+    return std::nullopt;
+}

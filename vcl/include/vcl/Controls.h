@@ -1,0 +1,84 @@
+// Controls: the visible components, each backed by a native window or widget.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Classes.h"
+#include "Graphics.h"
+
+namespace vcl::backend {
+class Peer;
+enum class PeerKind;
+}  // namespace vcl::backend
+
+class TForm;
+
+// Every property is kept here and handed to the native control, which is
+// made when the control gets its parent (a form makes its own at once).
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int Value) { SetBounds(Value, top_, width_, height_); }
+    void SetTop(int Value) { SetBounds(left_, Value, width_, height_); }
+    void SetWidth(int Value) { SetBounds(left_, top_, Value, height_); }
+    void SetHeight(int Value) { SetBounds(left_, top_, width_, Value); }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool Value);
+
+    TColor Color() const { return color_.value_or(defaultColor_); }
+    void SetColor(TColor Value);
+
+    // Setting a font detaches the control from its parent's font.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& Value);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool Value);
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int Value);
+    bool TabStop() const { return tabStop_; }
+
+    String GetText() const;
+    void SetText(const String& Value);
+
+    TForm* Parent() const { return parent_; }
+    void SetParent(TForm* AParent);
+
+    void SetName(const String& Name) override;
+
+    TNotifyEvent OnClick;
+    // Calls OnClick; an exception it throws is shown, and the program goes on.
+    void Click();
+
+protected:
+    TControl(TComponent* AOwner, vcl::backend::PeerKind Kind, TColor DefaultColor, bool ATabStop);
+    vcl::backend::Peer* Peer() const { return peer_.get(); }
+    void CreatePeer(vcl::backend::Peer* ParentPeer);
+    // Changes the font without touching ParentFont, as inheriting does.
+    void ApplyFont(const TFont& Value);
+    virtual void FontChanged() {}
+
+private:
+    vcl::backend::PeerKind kind_;
+    std::unique_ptr<vcl::backend::Peer> peer_;
+    TForm* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    TColor defaultColor_;
+    std::optional<TColor> color_;
+    TFont font_;
+    bool parentFont_ = true;
+    int tabOrder_ = -1;
+    bool tabStop_;
+    String text_;
+
+    friend class TForm;
+};

@@ -1,0 +1,133 @@
+// Forms, built from their descriptions, and the application that runs them.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "Controls.h"
+#include "StdCtrls.h"
+
+// What a form class lets its description bind: each control it creates to
+// the member of that name, each event to a handler of that name.
+class TFormBindings {
+public:
+    struct FieldBinding {
+        String Name;
+        const char* ClassName;
+        std::function<bool(TComponent&)> Bind;  // false: the control is of another class
+    };
+    struct HandlerBinding {
+        String Name;
+        TNotifyEvent Event;
+    };
+
+    template <class Control>
+    TFormBindings& Field(const String& Name, Control*& Member) {
+        fields_.push_back({Name, Control::ClassName(), [&Member](TComponent& component) {
+                               Member = dynamic_cast<Control*>(&component);
+                               return Member != nullptr;
+                           }});
+        return *this;
+    }
+    template <class Form>
+    TFormBindings& Handler(const String& Name, Form* AForm, void (Form::*Method)(TObject*)) {
+        handlers_.push_back({Name, [AForm, Method](TObject* Sender) { (AForm->*Method)(Sender); }});
+        return *this;
+    }
+
+    const std::vector<FieldBinding>& Fields() const { return fields_; }
+    const std::vector<HandlerBinding>& Handlers() const { return handlers_; }
+
+private:
+    std::vector<FieldBinding> fields_;
+    std::vector<HandlerBinding> handlers_;
+};
+
+// A top-level window. Its Left and Top are its place on the screen; its
+// Width and Height, also ClientWidth and ClientHeight, those of its client
+// area, inside a frame that the desktop draws.
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int Value) { SetWidth(Value); }
+    void SetClientHeight(int Value) { SetHeight(Value); }
+
+    // The design-time metrics of the description; sizes here are pixels at 96
+    // per inch, which the toolkit scales on denser screens.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int Value) { textHeight_ = Value; }
+    bool OldCreateOrder() const { return oldCreateOrder_; }
+    void SetOldCreateOrder(bool Value) { oldCreateOrder_ = Value; }
+
+    void Show() { SetVisible(true); }
+
+    // The controls on the form, in the order they were given it.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+
+protected:
+    // Creates the controls from the description resource named after the
+    // form class in capitals, and binds them; a fault raises an Exception
+    // naming the resource and line. Called from the form class's constructor,
+    // once its members exist.
+    void ReadDescription(const String& FormClassName, const TFormBindings& Bindings);
+
+private:
+    friend class TControl;
+    friend class TApplication;
+    void InsertControl(TControl& Control);
+    void RemoveControl(TControl& Control);
+    void UpdateTabOrder();
+    void FontChanged() override;
+    vcl::backend::Peer& FormPeer() const { return *Peer(); }
+
+    std::vector<TControl*> controls_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    bool oldCreateOrder_ = false;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication() : TComponent(nullptr) {}
+
+    // Starts the toolkit, reads the user's number format, sets the icon.
+    void Initialize();
+
+    // Makes a form owned by the application; the first becomes the main form.
+    template <class Form>
+    void CreateForm(Form*& Reference) {
+        Initialize();
+        auto form = std::make_unique<Form>(this);
+        Reference = form.get();
+        if (mainForm_ == nullptr) mainForm_ = form.get();
+        InsertComponent(std::move(form));
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and processes events until the user closes it;
+    // then destroys the forms.
+    void Run();
+
+    void ShowException(const Exception& E);
+    // Shows the exception in flight: its message if it is an Exception,
+    // otherwise an empty one.
+    void HandleException(std::exception_ptr Error);
+
+    const String& Title() const { return title_; }
+    void SetTitle(const String& Value) { title_ = Value; }
+
+private:
+    TForm* mainForm_ = nullptr;
+    String title_;
+    bool initialized_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,58 @@
+// The toolkit's application, event loop, message boxes and resources.
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <cerrno>
+
+#include "../core/Backend.h"
+#include "QtPeers.h"
+#include "QtText.h"
+
+namespace vcl::backend {
+
+void InitializeToolkit() {
+    // The toolkit sees the program's name and nothing of its command line.
+    static int argc = 1;
+    static char* argv[] = {program_invocation_short_name, nullptr};
+    static QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+char UserDecimalSeparator() {
+    const String separator = qt::FromQString(QLocale::system().decimalPoint());
+    return separator.size() == 1 && separator[0] != '?' ? separator[0] : '.';
+}
+
+std::optional<String> LoadResource(const String& name) {
+    QFile file(":/" + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return String(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void SetApplicationIcon(const String& resourceName) {
+    const QIcon icon(":/" + QString::fromLatin1(resourceName));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+void RunUntilClosed(Peer& form) {
+    auto& window = static_cast<qt::FormWindow&>(static_cast<qt::QtPeer&>(form).Widget());
+    QEventLoop loop;
+    window.closed = [&loop] { loop.quit(); };
+    window.show();
+    loop.exec();
+    window.closed = nullptr;
+}
+
+void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    qt::ToQString(title), qt::ToQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace vcl::backend

@@ -1,0 +1,148 @@
+// The native widgets behind forms and controls.
+#include "QtPeers.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "QtText.h"
+
+namespace vcl::qt {
+namespace {
+
+QColor ToQColor(TColor color) {
+    const TRgb rgb = ColorToRgb(color);
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(ToQString(font.Name));
+    if (font.Height < 0) {
+        result.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // A positive height is the whole cell, leading included.
+        result.setPixelSize(font.Height);
+        const int cell = std::max(1, QFontMetrics(result).height());
+        result.setPixelSize(std::max(1, font.Height * font.Height / cell));
+    }
+    result.setBold(font.Style.Contains(TFontStyle::fsBold));
+    result.setItalic(font.Style.Contains(TFontStyle::fsItalic));
+    result.setUnderline(font.Style.Contains(TFontStyle::fsUnderline));
+    result.setStrikeOut(font.Style.Contains(TFontStyle::fsStrikeOut));
+    return result;
+}
+
+class FormPeer : public QtPeer {
+public:
+    FormPeer() : QtPeer(std::make_unique<FormWindow>()) {}
+
+    void SetBounds(int left, int top, int width, int height) override {
+        Widget().move(left, top);  // where the frame goes
+        Widget().resize(width, height);
+    }
+    void SetText(const String& text) override { Widget().setWindowTitle(ToQString(text)); }
+    String GetText() const override { return FromQString(Widget().windowTitle()); }
+};
+
+class EditPeer : public QtPeer {
+public:
+    explicit EditPeer(QWidget& parent) : QtPeer(std::make_unique<QLineEdit>(&parent)) {}
+
+    void SetText(const String& text) override { Edit().setText(ToQString(text)); }
+    String GetText() const override { return FromQString(Edit().text()); }
+
+private:
+    QLineEdit& Edit() const { return static_cast<QLineEdit&>(Widget()); }
+};
+
+class LabelPeer : public QtPeer {
+public:
+    explicit LabelPeer(QWidget& parent) : QtPeer(std::make_unique<QLabel>(&parent)) {
+        Label().setTextFormat(Qt::PlainText);
+        Label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void SetText(const String& text) override { Label().setText(ToQString(text)); }
+    String GetText() const override { return FromQString(Label().text()); }
+
+private:
+    QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
+};
+
+class ButtonPeer : public QtPeer {
+public:
+    ButtonPeer(QWidget& parent, std::function<void()> clicked)
+        : QtPeer(std::make_unique<QPushButton>(&parent)) {
+        Button().setAutoDefault(false);  // Enter in an edit box presses nothing
+        QObject::connect(&Button(), &QPushButton::clicked, std::move(clicked));
+    }
+
+    void SetText(const String& text) override { Button().setText(ToQString(text)); }
+    String GetText() const override { return FromQString(Button().text()); }
+
+private:
+    QPushButton& Button() const { return static_cast<QPushButton&>(Widget()); }
+};
+
+}  // namespace
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (closed) closed();
+}
+
+void QtPeer::SetName(const String& name) {
+    widget_->setObjectName(ToQString(name));
+}
+
+void QtPeer::SetBounds(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+}
+
+void QtPeer::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+
+void QtPeer::SetColor(TColor color) {
+    QPalette palette = widget_->palette();
+    palette.setColor(widget_->backgroundRole(), ToQColor(color));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+void QtPeer::SetFont(const TFont& font) {
+    widget_->setFont(ToQFont(font));
+    QPalette palette = widget_->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, ToQColor(font.Color));
+    }
+    widget_->setPalette(palette);
+}
+
+}  // namespace vcl::qt
+
+namespace vcl::backend {
+
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
+    using namespace vcl::qt;
+    if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
+    QWidget& parentWidget = static_cast<QtPeer&>(*parent).Widget();
+    switch (kind) {
+        case PeerKind::Edit: return std::make_unique<EditPeer>(parentWidget);
+        case PeerKind::Label: return std::make_unique<LabelPeer>(parentWidget);
+        case PeerKind::Button: return std::make_unique<ButtonPeer>(parentWidget, std::move(clicked));
+        case PeerKind::Form: break;
+    }
+    return nullptr;
+}
+
+void SetTabOrder(const std::vector<Peer*>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(&static_cast<qt::QtPeer*>(order[i - 1])->Widget(),
+                             &static_cast<qt::QtPeer*>(order[i])->Widget());
+    }
+}
+
+}  // namespace vcl::backend
