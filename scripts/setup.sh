@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    qt6-base-dev fonts-liberation2
     libgtest-dev
     clang libclang-rt-14-dev
 )

@@ -38,8 +38,13 @@ std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void
 // The order in which Tab moves the focus through a form's controls.
 void SetTabOrder(const std::vector<Peer*>& order);
 
-// Starts the toolkit once; later calls do nothing.
+// Starts the toolkit if it is not running.
 void InitializeToolkit();
+
+// Ends the toolkit, after every native window is gone. One still running
+// when the program exits is left to the operating system, since the
+// toolkit's own statics may already be gone by then.
+void FinalizeToolkit();
 
 // The decimal separator of the user's number format.
 char UserDecimalSeparator();

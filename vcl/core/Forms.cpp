@@ -1,7 +1,6 @@
 #include "vcl/Forms.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "Backend.h"
 #include "vcl/Dialogs.h"
@@ -15,7 +14,7 @@ TApplication theApplication;
 TApplication* Application = &theApplication;
 
 TForm::TForm(TComponent* AOwner) : TControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
-    vcl::backend::InitializeToolkit();
+    Application->Initialize();
     SetVisible(false);
     CreatePeer(nullptr);
 }
@@ -23,6 +22,7 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner, vcl::backend::PeerKind::Form
 TForm::~TForm() {
     // The controls go first, while the native window they sit on still exists.
     DestroyComponents();
+    if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
 }
 
 void TForm::InsertControl(TControl& Control) {
@@ -58,21 +58,22 @@ void TApplication::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     vcl::backend::InitializeToolkit();
-    // Forms still open when the program ends go before the toolkit does.
-    std::atexit([] { Application->DestroyComponents(); });
     FormatSettings.DecimalSeparator = vcl::backend::UserDecimalSeparator();
     vcl::backend::SetApplicationIcon("MAINICON");
 }
 
 void TApplication::Run() {
-    struct FormsGoAfterwards {
+    struct EndAfterwards {
         TApplication& application;
-        ~FormsGoAfterwards() {
-            application.mainForm_ = nullptr;
-            application.DestroyComponents();
-        }
-    } formsGoAfterwards{*this};
+        ~EndAfterwards() { application.Terminate(); }
+    } endAfterwards{*this};
     if (mainForm_ != nullptr) vcl::backend::RunUntilClosed(mainForm_->FormPeer());
+}
+
+void TApplication::Terminate() {
+    DestroyComponents();
+    vcl::backend::FinalizeToolkit();
+    initialized_ = false;
 }
 
 void TApplication::ShowException(const Exception& E) {

@@ -13,12 +13,24 @@
 
 namespace vcl::backend {
 
+namespace {
+
+QApplication* application = nullptr;
+
+}  // namespace
+
 void InitializeToolkit() {
+    if (application != nullptr) return;
     // The toolkit sees the program's name and nothing of its command line.
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
-    static QApplication application(argc, argv);
+    application = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void FinalizeToolkit() {
+    delete application;
+    application = nullptr;
 }
 
 char UserDecimalSeparator() {

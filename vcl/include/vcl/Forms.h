@@ -97,7 +97,8 @@ class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
 
-    // Starts the toolkit, reads the user's number format, sets the icon.
+    // Starts the toolkit, reads the user's number format, sets the icon;
+    // once, until the application terminates.
     void Initialize();
 
     // Makes a form owned by the application; the first becomes the main form.
@@ -113,8 +114,11 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // Shows the main form and processes events until the user closes it;
-    // then destroys the forms.
+    // then terminates.
     void Run();
+
+    // Destroys the forms and ends the toolkit; a later form starts it anew.
+    void Terminate();
 
     void ShowException(const Exception& E);
     // Shows the exception in flight: its message if it is an Exception,
@@ -125,6 +129,7 @@ public:
     void SetTitle(const String& Value) { title_ = Value; }
 
 private:
+    friend class TForm;
     TForm* mainForm_ = nullptr;
     String title_;
     bool initialized_ = false;

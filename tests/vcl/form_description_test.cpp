@@ -1,0 +1,135 @@
+// The form description: its syntax, and every fault a description can have.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "FormLoader.h"
+#include "FormReader.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+using vcl::FormValue;
+
+TEST(FormReader, ReadsEveryKindOfValue) {
+    const char* text =
+        "object Form1: TForm1\n"
+        "  Left = -12\n"
+        "  Top = +7\n"
+        "  Caption = 'Equa'#231'ao do 2'#186' Grau'\n"
+        "  Hint = 'it''s ' +\n"
+        "    'two lines'#10'and'#39\n"
+        "  Color = clTeal\n"
+        "  Font.Style = [fsBold, fsItalic]\n"
+        "  Empty = []\n"
+        "  Blank = ''\n"
+        "  object Button1: TButton\n"
+        "    ParentFont = False\n"
+        "  end\n"
+        "end\n";
+    const vcl::FormObject form = vcl::ReadFormDescription("TEST", text);
+    EXPECT_EQ(form.name, "Form1");
+    EXPECT_EQ(form.className, "TForm1");
+    ASSERT_EQ(form.properties.size(), 8u);
+    const auto& p = form.properties;
+    EXPECT_EQ(p[0].value.integer, -12);
+    EXPECT_EQ(p[1].value.integer, 7);
+    EXPECT_EQ(p[2].value.text, "Equa\xE7" "ao do 2\xBA Grau");
+    EXPECT_EQ(p[3].value.text, "it's two lines\nand'");
+    EXPECT_EQ(p[3].line, 5);
+    EXPECT_EQ(p[4].value.kind, FormValue::Kind::Identifier);
+    EXPECT_EQ(p[4].value.text, "clTeal");
+    EXPECT_EQ(p[5].name, "Font.Style");
+    EXPECT_EQ(p[5].value.items, (std::vector<String>{"fsBold", "fsItalic"}));
+    EXPECT_EQ(p[6].value.kind, FormValue::Kind::Set);
+    EXPECT_TRUE(p[6].value.items.empty());
+    EXPECT_EQ(p[7].value.kind, FormValue::Kind::String);
+    EXPECT_EQ(p[7].value.text, "");
+    ASSERT_EQ(form.children.size(), 1u);
+    EXPECT_EQ(form.children[0].name, "Button1");
+    EXPECT_EQ(form.children[0].line, 11);
+    EXPECT_EQ(form.children[0].properties[0].value.text, "False");
+}
+
+class Handlers {
+public:
+    void Button1Click(TObject*) {}
+};
+
+// A description that loads, with one fault put in at a time.
+String WithFault(const String& inForm, const String& inEdit = "", const String& extra = "") {
+    return "object TestForm: TTestForm\n" + inForm +
+           "  object Edit1: TEdit\n" + inEdit +
+           "  end\n"
+           "  object Button1: TButton\n"
+           "    OnClick = Button1Click\n"
+           "  end\n" +
+           extra + "end\n";
+}
+
+TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
+    const struct {
+        String text;
+        const char* message;
+    } cases[] = {
+        {WithFault(""), nullptr},
+        {"", "line 1: 'object' expected, the end of the text found"},
+        {WithFault("", "", "  object Label1: TMemo\n  end\n"), "line 7: unknown class TMemo"},
+        {WithFault("", "    Foo = 1\n"), "line 3: TEdit has no property Foo"},
+        {WithFault("", "    Caption = 'x'\n"), "line 3: TEdit has no property Caption"},
+        {WithFault("  Width = 5\n"), "line 2: TTestForm has no property Width"},
+        {WithFault("", "    Left = 'x'\n"), "line 3: Left needs a whole number"},
+        {WithFault("", "    Visible = Yes\n"), "line 3: Visible needs True or False"},
+        {WithFault("  Color = clPink\n"), "line 2: unknown colour clPink"},
+        {WithFault("", "    Font.Style = [fsBold, fsShadow]\n"), "line 3: unknown font style fsShadow"},
+        {WithFault("", "    Font.Charset = KLINGON_CHARSET\n"), "line 3: unknown charset KLINGON_CHARSET"},
+        {WithFault("", "", "  object Edit9: TEdit\n  end\n"), "line 7: TTestForm has no member Edit9"},
+        {WithFault("", "    OnClick = Edit1Click\n"), "line 3: TTestForm has no handler Edit1Click"},
+        {WithFault("", "", "  object Edit1: TEdit\n  end\n"), "line 7: the name Edit1 is used twice"},
+        {"object TestForm: TTestForm\n  object Edit1: TButton\n  end\n"
+         "  object Button1: TButton\n  end\nend\n",
+         "line 2: Edit1 is a TEdit in TTestForm, not a TButton"},
+        {"object TestForm: TTestForm\n  object Edit1: TEdit\n  end\nend\n",
+         "line 1: member Button1 of TTestForm is not in the description"},
+        {"object TestForm: TOther\nend\n", "line 1: the description is of TOther, not of TTestForm"},
+        {WithFault("", "    object Inner: TEdit\n    end\n"), "line 3: TEdit cannot hold other controls"},
+        {"object TestForm: TTestForm\n  object Edit1: TEdit\n  end\n", "line 1: object TestForm has no 'end'"},
+        {WithFault("", "", "  object Label1: TLabel\n"), "line 1: object TestForm has no 'end'"},
+        {WithFault("", "    Text = 'abc\n"), "line 3: a string without its closing quote"},
+        {WithFault("", "    Text = 'a'#300\n"), "line 3: a character code #300 outside 0 to 255"},
+        {WithFault("", "    Text = 'a' + 5\n"), "line 3: a string after '+' expected, '5' found"},
+        {WithFault("", "    Left = 99999999999\n"), "line 3: the number 99999999999 is out of range"},
+        {WithFault("", "    Left = -\n"), "line 3: a sign without a number"},
+        {WithFault("", "    Left 5\n"), "line 3: '=' expected, '5' found"},
+        {WithFault("", "    Font.Style = [fsBold\n"), "line 4: ']' expected, 'end' found"},
+        {WithFault("", "    Left = @\n"), "line 3: unexpected character '@'"},
+        {WithFault("") + "end\n", "line 8: text after the end of the form"},
+    };
+    Handlers handlers;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        TEdit* edit = nullptr;
+        TButton* button = nullptr;
+        TFormBindings bindings;
+        bindings.Field("Edit1", edit).Field("Button1", button).Handler("Button1Click", &handlers,
+                                                                        &Handlers::Button1Click);
+        TForm form(nullptr);
+        try {
+            vcl::LoadFormDescription(form, "TEST", "TTestForm", test.text, bindings);
+            EXPECT_EQ(test.message, nullptr);
+            EXPECT_NE(edit, nullptr);
+            EXPECT_NE(button, nullptr);
+        } catch (const Exception& e) {
+            ASSERT_NE(test.message, nullptr) << e.Message();
+            EXPECT_EQ(e.Message(), "TEST, " + String(test.message));
+        }
+        // Nothing half-built ever shows.
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+    Application->Terminate();
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// A small form built for real from its description, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "../support/MessageBoxes.h"
+#include "vcl/Vcl.h"
+
+namespace {
+
+class TFixtureForm : public TForm {
+public:
+    TLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+
+    explicit TFixtureForm(TComponent* Owner) : TForm(Owner) {
+        ReadDescription("TFixtureForm", TFormBindings()
+                                            .Field("Label1", Label1)
+                                            .Field("Edit1", Edit1)
+                                            .Field("Edit2", Edit2)
+                                            .Field("Button1", Button1)
+                                            .Field("Button2", Button2)
+                                            .Handler("Button1Click", this, &TFixtureForm::Button1Click)
+                                            .Handler("Button2Click", this, &TFixtureForm::Button2Click));
+    }
+
+    void Button1Click(TObject* Sender) {
+        ++clicks;
+        sender = Sender;
+    }
+    void Button2Click(TObject*) { fail(); }
+
+    int clicks = 0;
+    TObject* sender = nullptr;
+    std::function<void()> fail;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->Initialize();
+        Application->SetTitle("Fixture");
+        Application->CreateForm(form);
+        form->Show();
+        window = Find<QWidget>("FixtureForm");
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override { Application->Terminate(); }
+
+    template <class Widget>
+    Widget* Find(const char* name) const {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name) return qobject_cast<Widget*>(top);
+            if (auto* child = top->findChild<Widget*>(name)) return child;
+        }
+        return nullptr;
+    }
+
+    TFixtureForm* form = nullptr;
+    QWidget* window = nullptr;
+};
+
+TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Fixture ça"));
+    EXPECT_EQ(form->GetText(), "Fixture \xE7" "a");
+    EXPECT_EQ(window->pos(), QPoint(10, 20));
+    EXPECT_EQ(window->size(), QSize(200, 120));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(form->Color(), clTeal);
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    EXPECT_EQ(form->TextHeight(), 13);
+
+    const struct {
+        const char* name;
+        QRect geometry;
+    } places[] = {
+        {"Label1", {8, 8, 40, 14}},  {"Edit1", {50, 6, 60, 21}},   {"Edit2", {120, 6, 60, 21}},
+        {"Button1", {8, 40, 90, 25}}, {"Button2", {100, 40, 90, 25}},
+    };
+    for (const auto& place : places) EXPECT_EQ(Find<QWidget>(place.name)->geometry(), place.geometry);
+
+    auto* label = Find<QLabel>("Label1");
+    EXPECT_EQ(label->text(), QString::fromUtf8("X² +"));
+    EXPECT_EQ(label->font().pixelSize(), 12);
+    EXPECT_TRUE(label->font().bold() && label->font().italic() && label->font().underline() &&
+                label->font().strikeOut());
+    EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");  // metrics of Arial
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(label->autoFillBackground());  // paints on the form's colour
+    EXPECT_EQ(form->Label1->Font().Charset, ANSI_CHARSET);
+    EXPECT_FALSE(form->Label1->ParentFont());
+
+    // Edit boxes take the form's font.
+    EXPECT_TRUE(form->Edit1->ParentFont());
+    EXPECT_EQ(form->Edit1->Font(), form->Font());
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->font().pixelSize(), 11);
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "it's joined");
+    EXPECT_EQ(form->Edit2->GetText(), "");
+
+    // A positive height is the cell: the character height comes out smaller.
+    const QFont buttonFont = Find<QPushButton>("Button1")->font();
+    EXPECT_LT(buttonFont.pixelSize(), 16);
+    EXPECT_LE(QFontMetrics(buttonFont).height(), 16);
+    EXPECT_EQ(form->Button2->Font().Charset, DEFAULT_CHARSET);
+}
+
+TEST_F(FormTest, TabFollowsTabOrderAndSkipsLabels) {
+    Find<QWidget>("Edit2")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"Edit2", "Edit1", "Button1", "Button2", "Edit2"}));
+}
+
+TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(form->clicks, 1);
+    EXPECT_EQ(form->sender, form->Button1);
+}
+
+TEST_F(FormTest, EnterAndEscapeInAnEditBoxStartNothing) {
+    const auto boxes = AnswerBoxes([&] {
+        for (const char* name : {"Edit1", "Edit2"}) {
+            QTest::keyClick(Find<QWidget>(name), Qt::Key_Return);
+            QTest::keyClick(Find<QWidget>(name), Qt::Key_Escape);
+        }
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->clicks, 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
+    const struct {
+        std::function<void()> fail;
+        QString shown;
+    } cases[] = {
+        {[] { throw Exception("Falhou: a\xE7\xE3o"); }, QString::fromUtf8("Falhou: ação")},
+        {[] { throw std::runtime_error("not ours"); }, ""},
+        {[] { throw 42; }, ""},
+    };
+    for (const auto& test : cases) {
+        form->fail = test.fail;
+        const auto boxes =
+            AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, test.shown);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].title, "Fixture");
+    }
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(form->clicks, 1);
+}
+
+TEST_F(FormTest, ShowMessageReturnsOnlyOnceTheBoxIsClosed) {
+    bool returned = false;
+    const auto boxes = AnswerBoxes(
+        [&] {
+            ShowMessage("Linha 1\nLinha 2 \xE7");
+            returned = true;
+        },
+        [&](const SeenBox&) { EXPECT_FALSE(returned); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Linha 1\nLinha 2 ç"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].title, "Fixture");
+}
+
+TEST_F(FormTest, TextCrossesToTheToolkitInWindows1252) {
+    form->Edit2->SetText("Equa\xE7\xE3o \x80");
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), QString::fromUtf8("Equação €"));
+    Find<QLineEdit>("Edit2")->clear();
+    // Typed as a keyboard layout or input method sends it.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ó² 中"));
+    QApplication::sendEvent(Find<QLineEdit>("Edit2"), &typed);
+    EXPECT_EQ(form->Edit2->GetText(), "\xF3\xB2 ?");
+}
+
+TEST_F(FormTest, AResizeLeavesTheControlsWhereTheyAre) {
+    window->resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>("Button2")->geometry(), QRect(100, 40, 90, 25));
+    window->resize(120, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>("Edit2")->geometry(), QRect(120, 6, 60, 21));
+}
+
+TEST_F(FormTest, RunShowsTheMainFormUntilItIsClosedThenDestroysTheForms) {
+    EXPECT_EQ(Application->MainForm(), form);
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(window->isVisible());
+        window->close();
+    });
+    Application->Run();
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_EQ(Find<QWidget>("FixtureForm"), nullptr);
+}
+
+}  // namespace
