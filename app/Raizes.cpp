@@ -1,0 +1,21 @@
+#include "Raizes.h"
+
+#include <vcl/Vcl.h>
+
+#include "Unit1.h"
+
+int RunRaizes() {
+    try {
+        Application->Initialize();
+        Application->SetTitle("Raizes");
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+        return 1;
+    } catch (...) {
+        Application->ShowException(Exception(""));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "Raizes.h"
+
+// The program takes no arguments.
+int main() {
+    return RunRaizes();
+}
