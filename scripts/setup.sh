@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2
+    qt6-base-dev qt6-wayland fonts-liberation2
     libgtest-dev
     clang libclang-rt-14-dev
+    xvfb xdotool xclip libx11-dev
 )
 
 missing=()

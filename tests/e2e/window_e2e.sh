@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs the built program on a virtual X display and uses it through real X
+# clients: types with xdotool, reads the result boxes back through the
+# clipboard with xclip, answers a message box, and closes the window.
+set -euo pipefail
+raizes=$1
+close_window=$2
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$raizes" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
+caption=$(xdotool getwindowname "$window")
+[ "$caption" = "Calcula Raizes da Equaçao do 2º Grau" ] || fail "caption is '$caption'"
+
+# Places within the client area: the middles of the boxes and buttons.
+declare -A at=([Edit1]="57 47" [Edit2]="150 47" [Edit3]="229 47" [Edit4]="210 100"
+    [Edit5]="210 154" [Button1]="80 100" [Button2]="80 154" [Button3]="80 204")
+
+click() {
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" ${at[$1]} click 1
+    sleep 0.1
+}
+type_into() {
+    click "$1"
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 -- "$2"
+}
+read_box() {
+    # An empty box copies nothing, so the clipboard is emptied first.
+    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
+    click "$1"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.1
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+expect_box() {
+    local text
+    text=$(read_box "$1")
+    [ "$text" = "$2" ] || fail "$1 shows '$text', expected '$2'"
+}
+answer_message() {
+    local box
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "no message box for $1"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Raizes$' >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the message box for $1 did not close"
+}
+
+type_into Edit1 1
+type_into Edit2 -3
+type_into Edit3 2
+click Button1
+expect_box Edit4 2
+expect_box Edit5 1
+echo "ok: 1, -3, 2 gives 2 and 1"
+
+type_into Edit1 0
+type_into Edit2 2
+type_into Edit3 -4
+click Button1
+answer_message "0, 2, -4"
+expect_box Edit4 2
+expect_box Edit5 ""
+echo "ok: 0, 2, -4 tells of one root and gives 2"
+
+"$close_window" "$window"
+timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
+wait "$pid" && code=0 || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after closing the window"
+echo "ok: closing the window ends the program with 0"
+echo "3 passed, 0 failed"

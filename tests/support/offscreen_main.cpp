@@ -1,0 +1,11 @@
+// The tests' main: windows are made offscreen, in process, unless the
+// environment asks for a real display platform.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
