@@ -10,7 +10,8 @@ source "$here/xvfb.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$raizes" &
+# Arguments are not the program's business, nor the toolkit's.
+"$raizes" -platform offscreen -style windows &
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
 caption=$(xdotool getwindowname "$window")

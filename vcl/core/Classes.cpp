@@ -1,12 +1,5 @@
 #include "vcl/Classes.h"
 
-TComponent* TComponent::FindComponent(const String& Name) const {
-    for (const auto& component : components_) {
-        if (component->Name() == Name) return component.get();
-    }
-    return nullptr;
-}
-
 void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         // Taken out first, so that a destructor looking at its owner sees a

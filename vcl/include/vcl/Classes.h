@@ -35,7 +35,6 @@ public:
         components_.push_back(std::move(Component));
         return inserted;
     }
-    TComponent* FindComponent(const String& Name) const;
     void DestroyComponents();
 
 private:

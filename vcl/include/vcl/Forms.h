@@ -68,9 +68,6 @@ public:
 
     void Show() { SetVisible(true); }
 
-    // The controls on the form, in the order they were given it.
-    const std::vector<TControl*>& Controls() const { return controls_; }
-
 protected:
     // Creates the controls from the description resource named after the
     // form class in capitals, and binds them; a fault raises an Exception

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the time from exec to the main window mapped and
+# painted, and memory after a second idle, for Raizes beside a bare Xlib
+# window (the floor) and the same window written straight against Qt.
+# Usage: bench/startup.sh [RUNS]   (default 21)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release >/dev/null
+source tests/e2e/xvfb.sh
+
+bin=build/release
+"$bin/bench/bench_measure" "$runs" \
+    raizes="$bin/app/raizes" qt="$bin/bench/bench_qt_window" xlib="$bin/bench/bench_xlib_window" |
+    tee "$xvfb_dir/results"
+awk 'NR == 2 { t = $2; r = $5; p = $6 } $1 == "qt" { printf "raizes / qt: time %.2f, RSS %.2f, PSS %.2f\n", t / $2, r / $5, p / $6 }' \
+    "$xvfb_dir/results"
