@@ -31,9 +31,9 @@ public:
     // Takes ownership of a component made with this one as its owner.
     template <class T>
     T& InsertComponent(std::unique_ptr<T> Component) {
-        T& inserted = *Component;
+        T* inserted = Component.get();
         components_.push_back(std::move(Component));
-        return inserted;
+        return *inserted;
     }
     void DestroyComponents();
 
