@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Idempotent: when everything is there it only checks, and asks apt nothing.
+# Installs the Debian packages the build, the program and the tests need,
+# and any more named as arguments. Idempotent: when everything is there it
+# only checks, and asks apt nothing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,8 @@ packages=(
     libgtest-dev
     clang libclang-rt-14-dev
     xvfb xdotool xclip libx11-dev
+    dpkg-dev file desktop-file-utils appstream
+    "$@"
 )
 
 missing=()

@@ -1,87 +1,131 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a parabola crossing the x axis on teal, and
-writes it as MAINICON.ico: one 32 x 32 image at 32 bits per pixel."""
+"""Draws the program's icon, a parabola crossing the x axis on teal, from
+one description of its shapes, and writes every file made of it:
+MAINICON.ico (the window's icon, 32 x 32 at 32 bits per pixel), raizes.svg,
+and raizes-32.png and raizes-48.png for the desktop's menus."""
 
 import math
 import os
 import struct
+import zlib
 
-SIZE = 32
+UNITS = 32.0  # the shapes are laid out on a 32 x 32 grid
 SUBSAMPLES = 4  # per pixel side, for smooth edges
 
 TEAL = (0, 128, 128)
-AXIS = (255, 255, 255)
-CURVE = (255, 204, 51)
+WHITE = (255, 255, 255)
+GOLD = (255, 204, 51)
+
+MARGIN, RADIUS = 1.0, 6.0  # the rounded square
+AXIS_Y, AXIS_FROM, AXIS_TO, AXIS_HALF_WIDTH = 20.0, 3.5, 28.5, 0.75
+ROOTS, ROOT_RADIUS = (8.0, 24.0), 2.0
+CURVE_FROM, CURVE_TO, CURVE_HALF_WIDTH = 2.0, 30.0, 1.25
 
 
 def parabola(x):
-    """Opens upwards, vertex below the axis at y = 20, roots at x = 8 and 24."""
+    """Opens upwards, vertex below the axis, crossing it at the two roots."""
     return 27.0 - 7.0 / 64.0 * (x - 16.0) ** 2
 
 
-CURVE_POINTS = [(x / 20.0, parabola(x / 20.0)) for x in range(2 * 20, 30 * 20 + 1)]
+CURVE_POINTS = [(x / 20.0, parabola(x / 20.0)) for x in range(int(CURVE_FROM * 20), int(CURVE_TO * 20) + 1)]
 
 
-def distance_to_curve(px, py):
-    return min(math.hypot(px - x, py - y) for x, y in CURVE_POINTS if abs(px - x) < 3)
+def inside_rounded_square(px, py):
+    low, high = MARGIN + RADIUS, UNITS - MARGIN - RADIUS
+    return math.hypot(max(low - px, 0.0, px - high), max(low - py, 0.0, py - high)) <= RADIUS
 
 
-def inside_rounded_square(px, py, margin=1.0, radius=6.0):
-    low, high = margin + radius, SIZE - margin - radius
-    dx = max(low - px, 0.0, px - high)
-    dy = max(low - py, 0.0, py - high)
-    return math.hypot(dx, dy) <= radius
+def near_curve(px, py):
+    return any(math.hypot(px - x, py - y) <= CURVE_HALF_WIDTH for x, y in CURVE_POINTS if abs(px - x) < 2)
 
 
 def colour_at(px, py):
-    """The colour and opacity of one subsample point."""
+    """The colour at a point of the grid, topmost shape first; None outside."""
     if not inside_rounded_square(px, py):
         return None
-    for root in (8.0, 24.0):
-        if math.hypot(px - root, py - 20.0) <= 2.0:
-            return AXIS
-    if distance_to_curve(px, py) <= 1.25:
-        return CURVE
-    if abs(py - 20.0) <= 0.75 and 3.5 <= px <= 28.5:
-        return AXIS
+    if any(math.hypot(px - root, py - AXIS_Y) <= ROOT_RADIUS for root in ROOTS):
+        return WHITE
+    if near_curve(px, py):
+        return GOLD
+    if abs(py - AXIS_Y) <= AXIS_HALF_WIDTH and AXIS_FROM <= px <= AXIS_TO:
+        return WHITE
     return TEAL
 
 
-def render():
-    """Rows top to bottom of (red, green, blue, alpha)."""
+def render(size):
+    """Rows top to bottom of (red, green, blue, alpha), size x size."""
+    scale = UNITS / size
     rows = []
-    for y in range(SIZE):
+    for y in range(size):
         row = []
-        for x in range(SIZE):
-            total = [0.0, 0.0, 0.0]
-            covered = 0
+        for x in range(size):
+            total, covered = [0, 0, 0], 0
             for sy in range(SUBSAMPLES):
                 for sx in range(SUBSAMPLES):
-                    colour = colour_at(x + (sx + 0.5) / SUBSAMPLES, y + (sy + 0.5) / SUBSAMPLES)
+                    colour = colour_at((x + (sx + 0.5) / SUBSAMPLES) * scale, (y + (sy + 0.5) / SUBSAMPLES) * scale)
                     if colour is not None:
                         covered += 1
-                        for i in range(3):
-                            total[i] += colour[i]
+                        total = [t + c for t, c in zip(total, colour)]
             if covered == 0:
                 row.append((0, 0, 0, 0))
             else:
-                rgb = tuple(round(c / covered) for c in total)
-                row.append(rgb + (round(255 * covered / SUBSAMPLES ** 2),))
+                row.append(tuple(round(t / covered) for t in total) + (round(255 * covered / SUBSAMPLES**2),))
         rows.append(row)
     return rows
 
 
 def ico(rows):
+    size = len(rows)
     pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
-    mask = bytes(SIZE * SIZE // 8)  # transparency comes from the alpha channel
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    mask = bytes(size * size // 8)  # transparency comes from the alpha channel
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
     image = header + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 6 + 16)
-    return directory + entry + image
+    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    return struct.pack("<HHH", 0, 1, 1) + entry + image
+
+
+def png(rows):
+    size = len(rows)
+    raw = b"".join(b"\x00" + b"".join(bytes(pixel) for pixel in row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def svg():
+    def rgb(colour):
+        return "#%02x%02x%02x" % colour
+
+    # A parabola is exactly a quadratic Bezier curve; its control point is
+    # where the tangents at the two ends meet.
+    y_end = parabola(CURVE_FROM)
+    slope = -7.0 / 32.0 * (CURVE_FROM - 16.0)
+    control_y = y_end + slope * (16.0 - CURVE_FROM)
+    side = UNITS - 2 * MARGIN
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS:g}" height="{UNITS:g}" viewBox="0 0 {UNITS:g} {UNITS:g}">
+  <clipPath id="square"><rect x="{MARGIN:g}" y="{MARGIN:g}" width="{side:g}" height="{side:g}" rx="{RADIUS:g}"/></clipPath>
+  <g clip-path="url(#square)">
+    <rect x="{MARGIN:g}" y="{MARGIN:g}" width="{side:g}" height="{side:g}" rx="{RADIUS:g}" fill="{rgb(TEAL)}"/>
+    <rect x="{AXIS_FROM:g}" y="{AXIS_Y - AXIS_HALF_WIDTH:g}" width="{AXIS_TO - AXIS_FROM:g}" height="{2 * AXIS_HALF_WIDTH:g}" fill="{rgb(WHITE)}"/>
+    <path d="M {CURVE_FROM:g} {y_end:g} Q 16 {control_y:g} {CURVE_TO:g} {y_end:g}" fill="none" stroke="{rgb(GOLD)}" stroke-width="{2 * CURVE_HALF_WIDTH:g}" stroke-linecap="round"/>
+    <circle cx="{ROOTS[0]:g}" cy="{AXIS_Y:g}" r="{ROOT_RADIUS:g}" fill="{rgb(WHITE)}"/>
+    <circle cx="{ROOTS[1]:g}" cy="{AXIS_Y:g}" r="{ROOT_RADIUS:g}" fill="{rgb(WHITE)}"/>
+  </g>
+</svg>
+"""
 
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "MAINICON.ico"), "wb") as out:
-        out.write(ico(render()))
+    outputs = {
+        "MAINICON.ico": ico(render(32)),
+        "raizes-32.png": png(render(32)),
+        "raizes-48.png": png(render(48)),
+        "raizes.svg": svg().encode(),
+    }
+    for name, data in outputs.items():
+        with open(os.path.join(here, name), "wb") as out:
+            out.write(data)

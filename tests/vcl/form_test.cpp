@@ -185,6 +185,7 @@ TEST_F(FormTest, ShowMessageReturnsOnlyOnceTheBoxIsClosed) {
 TEST_F(FormTest, TextCrossesToTheToolkitInWindows1252) {
     form->Edit2->SetText("Equa\xE7\xE3o \x80");
     EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), QString::fromUtf8("Equação €"));
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->cursorPosition(), 0);  // the start of a long text shows
     Find<QLineEdit>("Edit2")->clear();
     // Typed as a keyboard layout or input method sends it.
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ó² 中"));

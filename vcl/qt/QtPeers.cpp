@@ -50,7 +50,10 @@ class EditPeer : public QtPeer {
 public:
     explicit EditPeer(QWidget& parent) : QtPeer(std::make_unique<QLineEdit>(&parent)) {}
 
-    void SetText(const String& text) override { Edit().setText(ToQString(text)); }
+    void SetText(const String& text) override {
+        Edit().setText(ToQString(text));
+        Edit().setCursorPosition(0);  // a long text shows its start, not its end
+    }
     String GetText() const override { return FromQString(Edit().text()); }
 
 private:

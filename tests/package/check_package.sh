@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks the Debian package: the paths it installs, the dependencies worked
+# out from the binary, and that the program starts from a scratch root.
+set -euo pipefail
+package_dir=$1
+close_window=$2
+source "$(dirname "$0")/../e2e/xvfb.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+passed=0
+
+deb=$(ls "$package_dir"/raizes_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for path in \
+    ./usr/bin/raizes \
+    ./usr/share/applications/org.raizes.Raizes.desktop \
+    ./usr/share/metainfo/org.raizes.Raizes.metainfo.xml \
+    ./usr/share/icons/hicolor/32x32/apps/org.raizes.Raizes.png \
+    ./usr/share/icons/hicolor/48x48/apps/org.raizes.Raizes.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg; do
+    grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+[ "$(grep -c -v '/$' <<<"$contents")" -eq 6 ] || fail "the package holds other files: $contents"
+echo "ok: the package installs the program, its menu entry, metainfo and icons"
+passed=$((passed + 1))
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+echo "ok: Depends: $depends"
+passed=$((passed + 1))
+
+root=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir" "$root"' EXIT
+dpkg -x "$deb" "$root"
+"$root/usr/bin/raizes" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa') ||
+    fail "the installed program showed no window"
+"$close_window" "$window"
+wait "$pid" || fail "the installed program ended with $?"
+echo "ok: the program installed in a scratch root shows its window and ends with 0"
+passed=$((passed + 1))
+echo "$passed passed, 0 failed"
