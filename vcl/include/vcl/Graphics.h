@@ -29,7 +29,10 @@ TRgb ColorToRgb(TColor Color);
 std::optional<TColor> ColorFromName(const String& Name);
 
 using TFontCharset = std::uint8_t;
+// The native API on Windows defines these two with the same values.
+#ifndef ANSI_CHARSET
 inline constexpr TFontCharset ANSI_CHARSET = 0, DEFAULT_CHARSET = 1;
+#endif
 
 enum class TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 

@@ -1,0 +1,67 @@
+// The program's side of the native API: the form class, the message loop,
+// message boxes, resources and the user's number format.
+#include "../core/Backend.h"
+#include "Win32Peers.h"
+#include "Win32Text.h"
+
+namespace vcl::backend {
+
+void InitializeToolkit() {
+    static const bool registered = [] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = win32::FormProc;
+        form.hInstance = GetModuleHandleW(nullptr);
+        form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = win32::kFormClass;
+        return RegisterClassExW(&form) != 0;
+    }();
+    (void)registered;
+}
+
+// Windows ends with the process; there is nothing to shut down.
+void FinalizeToolkit() {}
+
+char UserDecimalSeparator() {
+    wchar_t separator[4] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) != 2) return '.';
+    const String text = win32::FromWide(std::wstring(1, separator[0]));
+    return text[0] == '?' ? '.' : text[0];
+}
+
+std::optional<String> LoadResource(const String& name) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, win32::ToWide(name).c_str(), reinterpret_cast<LPCWSTR>(RT_RCDATA));
+    if (found == nullptr) return std::nullopt;
+    const HGLOBAL loaded = ::LoadResource(module, found);
+    const auto* bytes = static_cast<const char*>(LockResource(loaded));
+    if (bytes == nullptr) return std::nullopt;
+    return String(bytes, SizeofResource(module, found));
+}
+
+void SetApplicationIcon(const String& resourceName) {
+    win32::applicationIcon = LoadIconW(GetModuleHandleW(nullptr), win32::ToWide(resourceName).c_str());
+}
+
+void RunUntilClosed(Peer& form) {
+    auto& peer = static_cast<win32::FormPeer&>(form);
+    peer.closed = false;
+    ShowWindow(peer.Handle(), SW_SHOW);
+    UpdateWindow(peer.Handle());
+    MSG message;
+    while (!peer.closed && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager gives Tab its meaning.
+        if (!IsDialogMessageW(peer.Handle(), &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
+    MessageBoxW(GetActiveWindow(), win32::ToWide(text).c_str(), win32::ToWide(title).c_str(),
+                MB_OK | (kind == MessageKind::Error ? MB_ICONERROR : 0));
+}
+
+}  // namespace vcl::backend
