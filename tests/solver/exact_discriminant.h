@@ -2,22 +2,20 @@
 // the property tests and the fuzz target.
 #pragma once
 
-#include <cstdint>
-
 #include "solver.h"
 
-__extension__ using Int128 = __int128;
+__extension__ using Quad = __float128;
 
-// B² - 4AC of the stored coefficients, exactly; they are whole numbers of
-// magnitude at most 2^31, so every product fits in 128 bits.
-inline Int128 ExactDiscriminant(float a, float b, float c) {
-    const Int128 ia = static_cast<std::int64_t>(a);
-    const Int128 ib = static_cast<std::int64_t>(b);
-    const Int128 ic = static_cast<std::int64_t>(c);
-    return ib * ib - 4 * ia * ic;
+// B² - 4AC of the stored coefficients, exactly: they are whole numbers of at
+// most 24 significant bits and magnitude at most 2^31, so each product has
+// at most 48 significant bits and the difference at most 66 bits, within the
+// 113 of a quad-precision number.
+inline Quad ExactDiscriminant(float a, float b, float c) {
+    const Quad qa = a, qb = b, qc = c;
+    return qb * qb - 4 * qa * qc;
 }
 
-inline int Sign(Int128 value) {
+inline int Sign(Quad value) {
     return (value > 0) - (value < 0);
 }
 

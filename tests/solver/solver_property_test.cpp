@@ -13,8 +13,6 @@
 
 namespace {
 
-__extension__ using Quad = __float128;
-
 struct Triple {
     float a, b, c;
 };
@@ -94,7 +92,7 @@ struct Roots {
 // never subtract numbers of the same sign.
 Roots ReferenceRoots(const Triple& t) {
     const Quad a = t.a, b = t.b, c = t.c;
-    const Quad s = sqrtq(static_cast<Quad>(ExactDiscriminant(t.a, t.b, t.c)));
+    const Quad s = sqrtq(ExactDiscriminant(t.a, t.b, t.c));
     if (t.b > 0) return {2 * c / (-b - s), (-b - s) / (2 * a)};
     if (t.b < 0) return {(-b + s) / (2 * a), 2 * c / (-b + s)};
     return {s / (2 * a), -s / (2 * a)};

@@ -1,32 +1,88 @@
-// Drives a window of the program in process, as a user would: finds its
-// widgets by their component names, types, clicks and reads.
+// Drives the program's windows in process, as a user would, through the
+// toolkit the layer runs on: finds controls by their component names,
+// types, clicks, presses keys, reads, and answers message boxes. Texts are
+// UTF-8 here, whatever the toolkit speaks.
 #pragma once
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QString>
-#include <QStringList>
-#include <QWidget>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct Place {
+    int left, top, width, height;
+    bool operator==(const Place&) const = default;
+};
+
+struct NativeFont {
+    std::string name;
+    int height;  // of a character, in pixels
+    bool bold, italic;
+    bool operator==(const NativeFont&) const = default;
+};
+
+struct Rgb {
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+}
+inline std::ostream& operator<<(std::ostream& out, const NativeFont& f) {
+    return out << f.name << " " << f.height << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
+}
+inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
+
+enum class Key { Tab, Enter, Escape };
 
 class WindowDriver {
 public:
-    explicit WindowDriver(const QString& windowName);
+    // The shown top-level window of the form of that component name.
+    explicit WindowDriver(const std::string& formName);
+    ~WindowDriver();
 
-    QWidget& Window() const { return *window_; }
-    template <class Widget = QWidget>
-    Widget& Find(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (widget == nullptr) throw std::runtime_error("no widget " + name.toStdString());
-        return *widget;
-    }
+    std::string Caption() const;
+    // The frame's place on the screen, and the size of the client area.
+    Place FormPlace() const;
+    Rgb FormColour() const;
+    bool HasIcon() const;
+    void ResizeClient(int width, int height) const;
+    void Close() const;
 
-    // Replaces the box's text with the keys typed.
-    void Type(const QString& box, const QString& text) const;
-    void Click(const QString& button) const;
-    QString Text(const QString& box) const { return Find<QLineEdit>(box).text(); }
-    // The texts of the named boxes, in order.
-    QStringList Texts(const QStringList& boxes) const;
+    Place ControlPlace(const std::string& control) const;
+    bool IsVisible(const std::string& control) const;
+    std::string Text(const std::string& control) const;
+    NativeFont Font(const std::string& control) const;
+
+    // Replaces the box's text with the one given.
+    void Type(const std::string& box, const std::string& text) const;
+    void Click(const std::string& button) const;
+    void Focus(const std::string& control) const;
+    std::string Focused() const;
+    // A key to the control that has the focus.
+    void Press(Key key) const;
+
+    struct Native;
 
 private:
-    QWidget* window_ = nullptr;
+    std::unique_ptr<Native> native_;
 };
+
+struct SeenMessage {
+    std::string title, text;
+    bool error;  // an error box rather than a plain message
+};
+
+// Runs the action, answering each message box it opens with OK as soon as
+// it is seen, after whileOpen has looked at the windows.
+std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
+                                        const std::function<void(const SeenMessage&)>& whileOpen = {});
+
+// Calls the function from the event loop, soon.
+void RunSoon(std::function<void()> function);
+
+bool AnyWindowVisible();

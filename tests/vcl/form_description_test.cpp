@@ -1,12 +1,10 @@
 // The form description: its syntax, and every fault a description can have.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QWidget>
-
 #include "FormLoader.h"
 #include "FormReader.h"
 #include "vcl/Forms.h"
+#include "../support/WindowDriver.h"
 
 namespace {
 
@@ -124,10 +122,7 @@ TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
             ASSERT_NE(test.message, nullptr) << e.Message();
             EXPECT_EQ(e.Message(), "TEST, " + String(test.message));
         }
-        // Nothing half-built ever shows.
-        for (const QWidget* window : QApplication::topLevelWidgets()) {
-            EXPECT_FALSE(window->isVisible());
-        }
+        EXPECT_FALSE(AnyWindowVisible());  // nothing half-built ever shows
     }
     Application->Terminate();
 }

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "../support/MessageBoxes.h"
+#include "../support/WindowDriver.h"
 #include "vcl/Vcl.h"
 
 namespace {
@@ -134,7 +134,7 @@ TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
 }
 
 TEST_F(FormTest, EnterAndEscapeInAnEditBoxStartNothing) {
-    const auto boxes = AnswerBoxes([&] {
+    const auto boxes = AnswerMessages([&] {
         for (const char* name : {"Edit1", "Edit2"}) {
             QTest::keyClick(Find<QWidget>(name), Qt::Key_Return);
             QTest::keyClick(Find<QWidget>(name), Qt::Key_Escape);
@@ -148,19 +148,19 @@ TEST_F(FormTest, EnterAndEscapeInAnEditBoxStartNothing) {
 TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
     const struct {
         std::function<void()> fail;
-        QString shown;
+        std::string shown;
     } cases[] = {
-        {[] { throw Exception("Falhou: a\xE7\xE3o"); }, QString::fromUtf8("Falhou: ação")},
+        {[] { throw Exception("Falhou: a\xE7\xE3o"); }, "Falhou: ação"},
         {[] { throw std::runtime_error("not ours"); }, ""},
         {[] { throw 42; }, ""},
     };
     for (const auto& test : cases) {
         form->fail = test.fail;
         const auto boxes =
-            AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton); });
+            AnswerMessages([&] { QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, test.shown);
-        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(boxes[0].error);
         EXPECT_EQ(boxes[0].title, "Fixture");
     }
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
@@ -169,16 +169,16 @@ TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
 
 TEST_F(FormTest, ShowMessageReturnsOnlyOnceTheBoxIsClosed) {
     bool returned = false;
-    const auto boxes = AnswerBoxes(
+    const auto boxes = AnswerMessages(
         [&] {
             ShowMessage("Linha 1\nLinha 2 \xE7");
             returned = true;
         },
-        [&](const SeenBox&) { EXPECT_FALSE(returned); });
+        [&](const SeenMessage&) { EXPECT_FALSE(returned); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(returned);
-    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Linha 1\nLinha 2 ç"));
-    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].text, "Linha 1\nLinha 2 ç");
+    EXPECT_FALSE(boxes[0].error);
     EXPECT_EQ(boxes[0].title, "Fixture");
 }
 

@@ -1,0 +1,238 @@
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "../WindowDriver.h"
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+std::string Utf8(const std::wstring& text) {
+    std::string utf8(text.size() * 3, '\0');
+    utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                             utf8.data(), static_cast<int>(utf8.size()), nullptr,
+                                                             nullptr)));
+    return utf8;
+}
+
+std::string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Utf8(text);
+}
+
+// The component name the layer keeps on each native window.
+std::string NameOf(HWND window) {
+    const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, L"VclName")));
+    wchar_t name[256] = {};
+    return atom == 0 ? "" : Utf8(std::wstring(name, GlobalGetAtomNameW(atom, name, 256)));
+}
+
+using WindowVisitor = std::function<void(HWND)>;
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM visitor) {
+    (*reinterpret_cast<const WindowVisitor*>(visitor))(window);
+    return TRUE;
+}
+
+void ForEachThreadWindow(const WindowVisitor& visit) {
+    EnumThreadWindows(GetCurrentThreadId(), VisitWindow, reinterpret_cast<LPARAM>(&visit));
+}
+
+void ForEachChildWindow(HWND parent, const WindowVisitor& visit) {
+    EnumChildWindows(parent, VisitWindow, reinterpret_cast<LPARAM>(&visit));
+}
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+struct WindowDriver::Native {
+    HWND window = nullptr;
+
+    HWND Find(const std::string& name) const {
+        HWND found = nullptr;
+        ForEachChildWindow(window, [&](HWND child) {
+            if (NameOf(child) == name) found = child;
+        });
+        if (found == nullptr) throw std::runtime_error("no control " + name);
+        return found;
+    }
+};
+
+WindowDriver::WindowDriver(const std::string& formName) : native_(std::make_unique<Native>()) {
+    Pump();
+    ForEachThreadWindow([&](HWND window) {
+        if (NameOf(window) == formName && IsWindowVisible(window)) native_->window = window;
+    });
+    if (native_->window == nullptr) throw std::runtime_error("no window " + formName);
+    SetForegroundWindow(native_->window);
+    Pump();
+}
+
+WindowDriver::~WindowDriver() = default;
+
+std::string WindowDriver::Caption() const {
+    return WindowText(native_->window);
+}
+
+Place WindowDriver::FormPlace() const {
+    RECT frame, client;
+    GetWindowRect(native_->window, &frame);
+    GetClientRect(native_->window, &client);
+    return {frame.left, frame.top, client.right, client.bottom};
+}
+
+Rgb WindowDriver::FormColour() const {
+    RedrawWindow(native_->window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC dc = GetDC(native_->window);
+    const COLORREF colour = GetPixel(dc, 2, 2);
+    ReleaseDC(native_->window, dc);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+bool WindowDriver::HasIcon() const {
+    return SendMessageW(native_->window, WM_GETICON, ICON_BIG, 0) != 0;
+}
+
+void WindowDriver::ResizeClient(int width, int height) const {
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(native_->window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(native_->window, GWL_EXSTYLE)));
+    SetWindowPos(native_->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+}
+
+void WindowDriver::Close() const {
+    PostMessageW(native_->window, WM_CLOSE, 0, 0);
+}
+
+Place WindowDriver::ControlPlace(const std::string& control) const {
+    const HWND handle = native_->Find(control);
+    RECT rect;
+    GetWindowRect(handle, &rect);
+    MapWindowPoints(HWND_DESKTOP, native_->window, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool WindowDriver::IsVisible(const std::string& control) const {
+    return IsWindowVisible(native_->Find(control));
+}
+
+std::string WindowDriver::Text(const std::string& control) const {
+    return WindowText(native_->Find(control));
+}
+
+NativeFont WindowDriver::Font(const std::string& control) const {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(native_->Find(control), WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    GetObjectW(font, sizeof description, &description);
+    return {Utf8(description.lfFaceName), description.lfHeight < 0 ? -description.lfHeight : description.lfHeight,
+            description.lfWeight >= FW_BOLD, description.lfItalic != 0};
+}
+
+void WindowDriver::Type(const std::string& box, const std::string& text) const {
+    SendMessageW(native_->Find(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+void WindowDriver::Click(const std::string& button) const {
+    SendMessageW(native_->Find(button), BM_CLICK, 0, 0);
+}
+
+void WindowDriver::Focus(const std::string& control) const {
+    SetFocus(native_->Find(control));
+}
+
+std::string WindowDriver::Focused() const {
+    return NameOf(GetFocus());
+}
+
+// As the message loop hands keys to the dialog manager.
+void WindowDriver::Press(Key key) const {
+    const WPARAM keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE};
+    MSG message{GetFocus(), WM_KEYDOWN, keys[static_cast<int>(key)], 0, 0, {}};
+    if (!IsDialogMessageW(native_->window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Pump();
+}
+
+namespace {
+
+struct Answering {
+    std::vector<SeenMessage> seen;
+    const std::function<void(const SeenMessage&)>* whileOpen;
+};
+Answering* answering = nullptr;
+
+// Only an error box carries an icon among the program's message boxes.
+bool ShowsAnIcon(HWND box) {
+    bool icon = false;
+    ForEachChildWindow(box, [&](HWND child) {
+        icon = icon || ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+                        SendMessageW(child, STM_GETICON, 0, 0) != 0);
+    });
+    return icon;
+}
+
+// A message box is a dialog of the thread, its text the control 0xFFFF.
+void CALLBACK AnswerOpenBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    ForEachThreadWindow([](HWND window) {
+        wchar_t windowClass[16] = {};
+        GetClassNameW(window, windowClass, 16);
+        if (std::wstring(windowClass) != L"#32770" || !IsWindowVisible(window)) return;
+        answering->seen.push_back({WindowText(window), WindowText(GetDlgItem(window, 0xFFFF)),
+                                   ShowsAnIcon(window)});
+        if (*answering->whileOpen) (*answering->whileOpen)(answering->seen.back());
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    });
+}
+
+std::vector<std::function<void()>> soon;
+
+void CALLBACK RunSoonFunctions(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    std::vector<std::function<void()>> due;
+    due.swap(soon);
+    for (auto& function : due) function();
+}
+
+}  // namespace
+
+std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
+                                        const std::function<void(const SeenMessage&)>& whileOpen) {
+    Answering context{{}, &whileOpen};
+    answering = &context;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerOpenBoxes);
+    action();
+    KillTimer(nullptr, timer);
+    answering = nullptr;
+    return context.seen;
+}
+
+void RunSoon(std::function<void()> function) {
+    soon.push_back(std::move(function));
+    SetTimer(nullptr, 0, 10, RunSoonFunctions);
+}
+
+bool AnyWindowVisible() {
+    bool visible = false;
+    ForEachThreadWindow([&](HWND window) { visible = visible || IsWindowVisible(window); });
+    return visible;
+}
