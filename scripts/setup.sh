@@ -7,10 +7,12 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland fonts-liberation2
-    libgtest-dev
+    libgtest-dev googletest
     clang libclang-rt-14-dev
     xvfb xdotool xclip libx11-dev
     dpkg-dev file desktop-file-utils appstream
+    # The 32-bit Windows program, and Wine to test it.
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine
     "$@"
 )
 
@@ -28,5 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# Wine runs 32-bit programs with 32-bit libraries.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+fi
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
