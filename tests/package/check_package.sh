@@ -17,11 +17,12 @@ for path in \
     ./usr/share/metainfo/org.raizes.Raizes.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/org.raizes.Raizes.png \
     ./usr/share/icons/hicolor/48x48/apps/org.raizes.Raizes.png \
-    ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg \
+    ./usr/share/doc/raizes/LICENSE; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-[ "$(grep -c -v '/$' <<<"$contents")" -eq 6 ] || fail "the package holds other files: $contents"
-echo "ok: the package installs the program, its menu entry, metainfo and icons"
+[ "$(grep -c -v '/$' <<<"$contents")" -eq 7 ] || fail "the package holds other files: $contents"
+echo "ok: the package installs the program, its menu entry, metainfo, icons and licence"
 passed=$((passed + 1))
 
 depends=$(dpkg-deb -f "$deb" Depends)
