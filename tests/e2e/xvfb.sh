@@ -1,8 +1,14 @@
-# Sourced: starts a private Xvfb display, exports DISPLAY, and stops it on exit.
+# Sourced: starts a private Xvfb display, exports DISPLAY, and stops it on
+# exit. at_exit COMMAND adds cleanups of the caller's, run before that.
+exit_commands=()
+at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
+run_exit_commands() { for command in "${exit_commands[@]}"; do eval "$command"; done; }
+trap run_exit_commands EXIT
+
 xvfb_dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
+at_exit 'kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir"'
 for _ in $(seq 100); do
     [ -s "$xvfb_dir/display" ] && break
     sleep 0.05

@@ -33,7 +33,7 @@ echo "ok: Depends: $depends"
 passed=$((passed + 1))
 
 root=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir" "$root"' EXIT
+at_exit 'rm -rf "$root"'
 dpkg -x "$deb" "$root"
 "$root/usr/bin/raizes" &
 pid=$!

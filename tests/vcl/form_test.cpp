@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <stdexcept>
 
 #include "../support/WindowDriver.h"
@@ -53,13 +51,15 @@ protected:
         Application->SetTitle("Fixture");
         Application->CreateForm(form);
         form->Show();
+        driver = std::make_unique<WindowDriver>("FixtureForm");
         window = Find<QWidget>("FixtureForm");
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    void TearDown() override { Application->Terminate(); }
+    void TearDown() override {
+        driver.reset();
+        Application->Terminate();
+    }
 
+    // The widgets themselves, for what only Qt can tell.
     template <class Widget>
     Widget* Find(const char* name) const {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -70,6 +70,7 @@ protected:
     }
 
     TFixtureForm* form = nullptr;
+    std::unique_ptr<WindowDriver> driver;
     QWidget* window = nullptr;
 };
 
@@ -85,12 +86,12 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
 
     const struct {
         const char* name;
-        QRect geometry;
+        Place place;
     } places[] = {
         {"Label1", {8, 8, 40, 14}},  {"Edit1", {50, 6, 60, 21}},   {"Edit2", {120, 6, 60, 21}},
         {"Button1", {8, 40, 90, 25}}, {"Button2", {100, 40, 90, 25}},
     };
-    for (const auto& place : places) EXPECT_EQ(Find<QWidget>(place.name)->geometry(), place.geometry);
+    for (const auto& place : places) EXPECT_EQ(driver->ControlPlace(place.name), place.place);
 
     auto* label = Find<QLabel>("Label1");
     EXPECT_EQ(label->text(), QString::fromUtf8("X² +"));
@@ -118,17 +119,17 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
 }
 
 TEST_F(FormTest, TabFollowsTabOrderAndSkipsLabels) {
-    Find<QWidget>("Edit2")->setFocus();
-    QStringList visited;
+    driver->Focus("Edit2");
+    std::vector<std::string> visited;
     for (int i = 0; i < 5; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(driver->Focused());
+        driver->Press(Key::Tab);
     }
-    EXPECT_EQ(visited, QStringList({"Edit2", "Edit1", "Button1", "Button2", "Edit2"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"Edit2", "Edit1", "Button1", "Button2", "Edit2"}));
 }
 
 TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    driver->Click("Button1");
     EXPECT_EQ(form->clicks, 1);
     EXPECT_EQ(form->sender, form->Button1);
 }
@@ -136,8 +137,9 @@ TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
 TEST_F(FormTest, EnterAndEscapeInAnEditBoxStartNothing) {
     const auto boxes = AnswerMessages([&] {
         for (const char* name : {"Edit1", "Edit2"}) {
-            QTest::keyClick(Find<QWidget>(name), Qt::Key_Return);
-            QTest::keyClick(Find<QWidget>(name), Qt::Key_Escape);
+            driver->Focus(name);
+            driver->Press(Key::Enter);
+            driver->Press(Key::Escape);
         }
     });
     EXPECT_TRUE(boxes.empty());
@@ -157,13 +159,13 @@ TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
     for (const auto& test : cases) {
         form->fail = test.fail;
         const auto boxes =
-            AnswerMessages([&] { QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton); });
+            AnswerMessages([&] { driver->Click("Button2"); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, test.shown);
         EXPECT_TRUE(boxes[0].error);
         EXPECT_EQ(boxes[0].title, "Fixture");
     }
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    driver->Click("Button1");
     EXPECT_EQ(form->clicks, 1);
 }
 
@@ -194,19 +196,17 @@ TEST_F(FormTest, TextCrossesToTheToolkitInWindows1252) {
 }
 
 TEST_F(FormTest, AResizeLeavesTheControlsWhereTheyAre) {
-    window->resize(500, 400);
-    QApplication::processEvents();
-    EXPECT_EQ(Find<QWidget>("Button2")->geometry(), QRect(100, 40, 90, 25));
-    window->resize(120, 60);
-    QApplication::processEvents();
-    EXPECT_EQ(Find<QWidget>("Edit2")->geometry(), QRect(120, 6, 60, 21));
+    driver->ResizeClient(500, 400);
+    EXPECT_EQ(driver->ControlPlace("Button2"), (Place{100, 40, 90, 25}));
+    driver->ResizeClient(120, 60);
+    EXPECT_EQ(driver->ControlPlace("Edit2"), (Place{120, 6, 60, 21}));
 }
 
 TEST_F(FormTest, RunShowsTheMainFormUntilItIsClosedThenDestroysTheForms) {
     EXPECT_EQ(Application->MainForm(), form);
-    QTimer::singleShot(0, [&] {
+    RunSoon([&] {
         EXPECT_TRUE(window->isVisible());
-        window->close();
+        driver->Close();
     });
     Application->Run();
     EXPECT_EQ(Application->MainForm(), nullptr);

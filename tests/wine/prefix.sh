@@ -1,5 +1,5 @@
-# Sourced: a 32-bit Wine prefix for the Windows tests in $1 (made once),
-# its server started and warmed up, and stopped again on exit.
+# Sourced after ../e2e/xvfb.sh: a 32-bit Wine prefix for the Windows tests
+# in $1 (made once), its server started and warmed up, and stopped on exit.
 export WINEPREFIX=$1
 export WINEARCH=win32
 export WINEDEBUG=-all
@@ -18,4 +18,4 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 wineserver -p
 timeout 60 wine cmd /c exit
-trap 'wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
+at_exit 'wineserver -k 2>/dev/null'

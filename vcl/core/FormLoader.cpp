@@ -100,9 +100,7 @@ private:
         control.SetName(object.name);
         control.SetParent(&form_);
         for (const FormProperty& property : object.properties) {
-            if (property.name == controlClass->textProperty) {
-                control.SetText(Text(property));
-            } else if (!ApplyControlProperty(control, property)) {
+            if (!ApplyControlProperty(control, controlClass->textProperty, property)) {
                 Fail(property.line, object.className + " has no property " + property.name);
             }
         }
@@ -115,31 +113,35 @@ private:
 
     bool ApplyFormProperty(const FormProperty& property) {
         const String& name = property.name;
-        if (name == "Left") form_.SetLeft(Integer(property));
-        else if (name == "Top") form_.SetTop(Integer(property));
-        else if (name == "ClientWidth") form_.SetClientWidth(Integer(property));
+        if (name == "ClientWidth") form_.SetClientWidth(Integer(property));
         else if (name == "ClientHeight") form_.SetClientHeight(Integer(property));
-        else if (name == "Caption") form_.SetText(Text(property));
-        else if (name == "Color") form_.SetColor(Color(property));
         else if (name == "OldCreateOrder") form_.SetOldCreateOrder(Boolean(property));
         else if (name == "PixelsPerInch") form_.SetPixelsPerInch(Integer(property));
         else if (name == "TextHeight") form_.SetTextHeight(Integer(property));
-        else return ApplyFontProperty(form_, property);
+        else return ApplySharedProperty(form_, "Caption", property);
         return true;
     }
 
-    bool ApplyControlProperty(TControl& control, const FormProperty& property) {
+    bool ApplyControlProperty(TControl& control, const char* textProperty, const FormProperty& property) {
         const String& name = property.name;
-        if (name == "Left") control.SetLeft(Integer(property));
-        else if (name == "Top") control.SetTop(Integer(property));
-        else if (name == "Width") control.SetWidth(Integer(property));
+        if (name == "Width") control.SetWidth(Integer(property));
         else if (name == "Height") control.SetHeight(Integer(property));
         else if (name == "Visible") control.SetVisible(Boolean(property));
-        else if (name == "Color") control.SetColor(Color(property));
         else if (name == "ParentFont") control.SetParentFont(Boolean(property));
         else if (name == "TabOrder") control.SetTabOrder(Integer(property));
         else if (name == "OnClick") control.OnClick = Handler(property);
-        else return ApplyFontProperty(control, property);
+        else return ApplySharedProperty(control, textProperty, property);
+        return true;
+    }
+
+    // What forms and controls share: the text, the place, the colour and the font.
+    bool ApplySharedProperty(TControl& target, const char* textProperty, const FormProperty& property) {
+        const String& name = property.name;
+        if (name == textProperty) target.SetText(Text(property));
+        else if (name == "Left") target.SetLeft(Integer(property));
+        else if (name == "Top") target.SetTop(Integer(property));
+        else if (name == "Color") target.SetColor(Color(property));
+        else return ApplyFontProperty(target, property);
         return true;
     }
 

@@ -129,6 +129,10 @@ private:
         return current_.kind == Token::Kind::Identifier && current_.text == word;
     }
 
+    bool IsSymbol(const char* symbol) const {
+        return current_.kind == Token::Kind::Symbol && current_.text == symbol;
+    }
+
     [[noreturn]] void Expected(const String& what) const {
         const String found = current_.kind == Token::Kind::End ? "the end of the text"
                                                                : "'" + current_.text + "'";
@@ -149,9 +153,7 @@ private:
     }
 
     void ExpectSymbol(const char* symbol) {
-        if (current_.kind != Token::Kind::Symbol || current_.text != symbol) {
-            Expected("'" + String(symbol) + "'");
-        }
+        if (!IsSymbol(symbol)) Expected("'" + String(symbol) + "'");
         Advance();
     }
 
@@ -203,7 +205,7 @@ private:
                 value.text = current_.text;
                 Advance();
                 // Pieces joined with '+', also across lines.
-                while (current_.kind == Token::Kind::Symbol && current_.text == "+") {
+                while (IsSymbol("+")) {
                     Advance();
                     if (current_.kind != Token::Kind::String) Expected("a string after '+'");
                     value.text += current_.text;
@@ -215,7 +217,7 @@ private:
                 value.text = ExpectName("a value");
                 return value;
             case Token::Kind::Symbol:
-                if (current_.text == "[") return ReadSet();
+                if (IsSymbol("[")) return ReadSet();
                 break;
             case Token::Kind::End:
                 break;
@@ -227,13 +229,13 @@ private:
         FormValue value;
         value.kind = FormValue::Kind::Set;
         Advance();
-        if (current_.kind == Token::Kind::Symbol && current_.text == "]") {
+        if (IsSymbol("]")) {
             Advance();
             return value;
         }
         for (;;) {
             value.items.push_back(ExpectName("a set element"));
-            if (current_.kind == Token::Kind::Symbol && current_.text == ",") {
+            if (IsSymbol(",")) {
                 Advance();
                 continue;
             }

@@ -1,6 +1,5 @@
 #include "vcl/Graphics.h"
 
-#include <array>
 #include <utility>
 
 namespace {
