@@ -153,7 +153,8 @@ private:
     }
 
     void ExpectSymbol(const char* symbol) {
-        if (!IsSymbol(symbol)) Expected("'" + String(symbol) + "'");
+        // Built with append: "'" + symbol + "'" trips a false -Wrestrict in GCC 12 for i686.
+        if (!IsSymbol(symbol)) Expected(String("'").append(symbol).append("'"));
         Advance();
     }
 
