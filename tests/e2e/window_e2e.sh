@@ -65,6 +65,14 @@ expect_box Edit4 2
 expect_box Edit5 1
 echo "ok: 1, -3, 2 gives 2 and 1"
 
+type_into Edit1 1
+type_into Edit2 0
+type_into Edit3 -2
+click Button1
+expect_box Edit4 1.4142135
+expect_box Edit5 -1.4142135
+echo "ok: 1, 0, -2 gives the shortest texts of the roots of 2"
+
 type_into Edit1 0
 type_into Edit2 2
 type_into Edit3 -4
@@ -79,4 +87,4 @@ timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after closing the window"
 echo "ok: closing the window ends the program with 0"
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

@@ -1,8 +1,15 @@
 // Windows-1252 text at the toolkit edge, and the text of numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "vcl/Cp1252.h"
 #include "vcl/SysUtils.h"
@@ -47,31 +54,32 @@ protected:
 
 TEST_F(FloatToStrTest, Table) {
     const struct {
-        double value;
+        float value;
         const char* text;
     } cases[] = {
         {2.0f, "2"},
         {-1.0f, "-1"},
-        {0.0, "0"},
-        {-0.0, "0"},
-        {0.1f, "0.100000001490116"},
-        {1.0f / 3.0f, "0.333333343267441"},
-        {1e-5f, "9.99999974737875E-6"},
-        {1e-4f, "0.0000999999974737875"},
-        {0.00001, "0.00001"},
-        {2147483648.0, "2147483648"},
-        {1.5e20f, "1.50000003006132E20"},
-        {1.41421353816986083984375f, "1.41421353816986"},
-        {-0.767591893672943115234375f, "-0.767591893672943"},
-        {999999999999999.0, "999999999999999"},
-        {1e15, "1E15"},
-        {123456789012345678.0, "1.23456789012346E17"},
-        {1234567890123445.0, "1.23456789012344E15"},  // a tie goes to even
-        {1234567890123455.0, "1.23456789012346E15"},
-        {0.5, "0.5"},
-        {1e-45f, "1.40129846432482E-45"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E308"},
-        {2.5e-6, "2.5E-6"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {std::sqrt(2.0f), "1.4142135"},
+        {-0.2f, "-0.2"},
+        {0.4342585504055023193359375f, "0.43425855"},  // the roots of 3, 1, -1
+        {-0.767591893672943115234375f, "-0.7675919"},
+        {10.0067215f, "10.0067215"},  // all nine digits
+        {16777216.0f, "16777216"},
+        {2147483648.0f, "2147483648"},
+        {1.0f / 2147483647.0f, "4.656613E-10"},
+        {-1e-5f, "-0.00001"},
+        {std::nextafter(1e-5f, 0.0f), "9.999999E-6"},
+        {std::nextafter(1e-5f, 1.0f), "0.000010000001"},
+        {std::nextafter(1e15f, 0.0f), "999999919882240"},
+        {1e15f, "1E15"},
+        {-1.5e20f, "-1.5E20"},
+        {1e-45f, "1E-45"},
+        {std::numeric_limits<float>::max(), "3.4028235E38"},
+        {std::numeric_limits<float>::infinity(), "INF"},
+        {-std::numeric_limits<float>::infinity(), "-INF"},
+        {std::numeric_limits<float>::quiet_NaN(), "NAN"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(FloatToStr(test.value), test.text) << test.text;
@@ -80,10 +88,41 @@ TEST_F(FloatToStrTest, Table) {
 
 TEST_F(FloatToStrTest, UsesTheDecimalSeparatorOfTheSettings) {
     FormatSettings.DecimalSeparator = ',';
-    EXPECT_EQ(FloatToStr(0.5), "0,5");
-    EXPECT_EQ(FloatToStr(-1.5e20f), "-1,50000003006132E20");
-    EXPECT_EQ(FloatToStr(1e-4f), "0,0000999999974737875");
-    EXPECT_EQ(FloatToStr(2.0), "2");
+    EXPECT_EQ(FloatToStr(std::sqrt(2.0f)), "1,4142135");
+    EXPECT_EQ(FloatToStr(-1.5e20f), "-1,5E20");
+    EXPECT_EQ(FloatToStr(1.0f / 2147483647.0f), "4,656613E-10");
+    EXPECT_EQ(FloatToStr(2.0f), "2");
+}
+
+// Significant digits of a text: the mantissa's, without leading zeros.
+std::size_t SignificantDigits(const std::string& text) {
+    const std::string mantissa = text.substr(0, text.find('E'));
+    std::string digits;
+    for (const char c : mantissa) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+}
+
+// Every text reads back as the same float, and one digit fewer could not.
+TEST_F(FloatToStrTest, IsTheShortestTextThatReadsBack) {
+    std::mt19937 random(20261222);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0.0f) continue;
+        const std::string text = FloatToStr(value);
+        ASSERT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+
+        const std::size_t digits = SignificantDigits(text);
+        // A whole number in fixed notation needs all its digits.
+        const bool whole = text.find_first_of(".E") == std::string::npos;
+        if (digits < 2 || whole) continue;
+        char shorter[64];
+        std::snprintf(shorter, sizeof shorter, "%.*e", static_cast<int>(digits) - 2, static_cast<double>(value));
+        ASSERT_NE(std::strtof(shorter, nullptr), value) << text << " could be " << shorter;
+    }
 }
 
 }  // namespace

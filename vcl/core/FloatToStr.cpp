@@ -1,6 +1,5 @@
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "vcl/SysUtils.h"
 
@@ -8,47 +7,34 @@ TFormatSettings FormatSettings;
 
 namespace {
 
-constexpr int kDigits = 15;
+// Below this magnitude, or from the largest, a number is written with an exponent.
+constexpr float kSmallestFixed = 1E-5f;
+constexpr float kLargestFixed = 1E15f;
 
 }  // namespace
 
-String FloatToStr(double Value) {
+String FloatToStr(float Value) {
     if (std::isnan(Value)) return "NAN";
     if (std::isinf(Value)) return Value > 0 ? "INF" : "-INF";
-    if (Value == 0.0) return "0";
+    if (Value == 0.0f) return "0";  // never "-0"
 
-    // Correctly rounded, half to even, from the exact binary value.
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific,
-                      kDigits - 1);
-    const String text(buffer, written.ptr);  // "-d.ddddddddddddddde+XX"
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    const bool negative = text[0] == '-';
-    String digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-        if (text[i] != '.') digits.push_back(text[i]);
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    const float magnitude = std::fabs(Value);
+    const bool fixed = magnitude >= kSmallestFixed && magnitude < kLargestFixed;
+    // The shortest digits that read back as the same float; of those, the nearest.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, Value,
+                                       fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    String text(buffer, written.ptr);  // "-d.ddde-XX" or "-ddd.ddd"
 
-    const char separator = FormatSettings.DecimalSeparator;
-    String result = negative ? "-" : "";
-    if (exponent >= -5 && exponent < kDigits) {
-        if (exponent < 0) {
-            result += '0';
-            result += separator;
-            result.append(static_cast<std::size_t>(-exponent - 1), '0');
-            result += digits;
-        } else {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() < whole) digits.append(whole - digits.size(), '0');
-            result += digits.substr(0, whole);
-            if (digits.size() > whole) result += separator + digits.substr(whole);
-        }
-        return result;
+    String exponent;
+    if (const std::size_t e = text.find('e'); e != String::npos) {
+        const bool negative = text[e + 1] == '-';
+        const std::size_t digits = text.find_first_not_of('0', e + 2);
+        exponent = String("E") + (negative ? "-" : "") + text.substr(digits);
+        text.erase(e);
     }
-    result += digits[0];
-    if (digits.size() > 1) result += separator + digits.substr(1);
-    return result + 'E' + std::to_string(exponent);
+    if (const std::size_t point = text.find('.'); point != String::npos) {
+        text[point] = FormatSettings.DecimalSeparator;
+    }
+    return text + exponent;
 }

@@ -25,6 +25,7 @@ struct TFormatSettings {
 // The user's number conventions, read when the application initializes.
 extern TFormatSettings FormatSettings;
 
-// The general format: 15 significant digits, fixed notation for magnitudes
-// from 0.00001 up to 15 digits before the separator, otherwise scientific.
-String FloatToStr(double Value);
+// The shortest text that reads back as the same single-precision number,
+// with the settings' decimal separator: fixed notation for magnitudes from
+// 1E-5 up to 1E15, otherwise scientific, as in "4,656613E-10".
+String FloatToStr(float Value);
