@@ -37,7 +37,13 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
 
-enum class Key { Tab, Enter, Escape };
+// The colours a control is painted with, read from its pixels inside its
+// frame: the commonest one, and the one that stands out most from it.
+struct Painted {
+    Rgb background, text;
+};
+
+enum class Key { Tab, Enter, KeypadEnter, Space, Escape };
 
 class WindowDriver {
 public:
@@ -57,6 +63,7 @@ public:
     bool IsVisible(const std::string& control) const;
     std::string Text(const std::string& control) const;
     NativeFont Font(const std::string& control) const;
+    Painted Colours(const std::string& control) const;
 
     // Replaces the box's text with the one given.
     void Type(const std::string& box, const std::string& text) const;
@@ -81,6 +88,14 @@ struct SeenMessage {
 // it is seen, after whileOpen has looked at the windows.
 std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
                                         const std::function<void(const SeenMessage&)>& whileOpen = {});
+
+// The desktop's colours behind the layer's system colours.
+struct DesktopTheme {
+    Rgb window, windowText, buttonFace, buttonText;
+};
+
+// Gives the desktop a theme, as its settings would; returns the one before.
+DesktopTheme SetDesktopTheme(const DesktopTheme& theme);
 
 // Calls the function from the event loop, soon.
 void RunSoon(std::function<void()> function);

@@ -2,6 +2,7 @@
 // through the toolkit underneath, on every backend.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "../support/WindowDriver.h"
@@ -195,6 +196,48 @@ TEST_F(WindowTest, EnterAndEscapeInABoxStartNothing) {
     EXPECT_TRUE(AnyWindowVisible());
 }
 
+TEST_F(WindowTest, EnterKeypadEnterAndSpaceClickTheFocusedButton) {
+    for (const auto& [key, name] : {std::pair{Key::Enter, "Enter"}, {Key::KeypadEnter, "keypad Enter"},
+                                    {Key::Space, "Space"}}) {
+        SCOPED_TRACE(name);
+        TypeCoefficients({"1", "-3", "2"});
+        window->Focus("Button1");
+        EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
+        EXPECT_EQ(BoxTexts(), Texts({"1", "-3", "2", "2", "1"}));
+
+        window->Focus("Button3");
+        const auto help = AnswerMessages([&] { window->Press(key); });
+        ASSERT_EQ(help.size(), 1u);
+        EXPECT_TRUE(help[0].text.starts_with("EQUAÇÕES DE 2º GRAU"));
+
+        window->Focus("Button2");
+        EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
+        EXPECT_EQ(BoxTexts(), Texts({"", "", "", "", ""}));
+    }
+}
+
+TEST_F(WindowTest, TheFocusStartsInTheFirstBoxAndComesBackAfterAMessage) {
+    EXPECT_EQ(window->Focused(), "Edit1");
+    const struct {
+        Texts coefficients;
+        std::string button, message;
+    } cases[] = {
+        {{"0", "2", "-4"}, "Button1", "Equacao do 1º Grau -- Só existe uma raiz"},
+        {{"1", "2", "1"}, "Button1", "Só existe uma raiz"},
+        {{"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
+        {{}, "Button3", "EQUAÇÕES DE 2º GRAU"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.message);
+        TypeCoefficients(test.coefficients);
+        window->Focus(test.button);
+        const auto seen = AnswerMessages([&] { window->Press(Key::Space); });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.starts_with(test.message));
+        EXPECT_EQ(window->Focused(), test.button);
+    }
+}
+
 TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     window->ResizeClient(640, 480);
     EXPECT_EQ(window->FormPlace().width, 640);
@@ -202,6 +245,76 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     EXPECT_EQ(window->ControlPlace("Edit5"), (Place{166, 144, 88, 21}));
     window->ResizeClient(200, 120);
     EXPECT_EQ(window->ControlPlace("Label4"), (Place{260, 40, 15, 14}));
+}
+
+// Text is smoothed at its edges: its most solid pixels come near its colour.
+::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected) {
+    constexpr int kTolerance = 40;
+    const bool near = std::abs(seen.red - expected.red) <= kTolerance &&
+                      std::abs(seen.green - expected.green) <= kTolerance &&
+                      std::abs(seen.blue - expected.blue) <= kTolerance;
+    return near ? ::testing::AssertionSuccess()
+                : ::testing::AssertionFailure() << seen << " is not near " << expected;
+}
+
+// The window under the desktop's theme: its system colours are the
+// desktop's, from the start and after a change; its teal is its own.
+class ThemeTest : public WindowTest {
+protected:
+    void SetUp() override {
+        Application->Initialize();
+        before = SetDesktopTheme(kDark);
+        WindowTest::SetUp();
+        for (const std::string& box : kBoxes) window->Type(box, "H8");
+        window->Focus("Button3");
+    }
+    void TearDown() override {
+        SetDesktopTheme(before);
+        WindowTest::TearDown();
+    }
+
+    void ExpectPaintedIn(const DesktopTheme& theme) const {
+        const Rgb teal{0, 128, 128};
+        EXPECT_EQ(window->FormColour(), teal);
+        for (const std::string& box : kBoxes) {
+            SCOPED_TRACE(box);
+            const Painted painted = window->Colours(box);
+            EXPECT_EQ(painted.background, theme.window);
+            EXPECT_TRUE(IsNear(painted.text, theme.windowText));
+        }
+        for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+            SCOPED_TRACE(label);
+            const Painted painted = window->Colours(label);
+            EXPECT_EQ(painted.background, teal);
+            EXPECT_TRUE(IsNear(painted.text, theme.windowText));
+        }
+        for (const char* button : {"Button1", "Button2", "Button3"}) {
+            SCOPED_TRACE(button);
+            EXPECT_TRUE(IsNear(window->Colours(button).text, theme.buttonText));
+        }
+    }
+
+    static constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};
+    static constexpr DesktopTheme kContrast{{0, 0, 0}, {0xFF, 0xFF, 0}, {0, 0, 0x80}, {0xFF, 0xFF, 0xFF}};
+    static constexpr DesktopTheme kLight{{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xF0, 0xF0, 0xF0}, {0, 0, 0}};
+    DesktopTheme before{};
+};
+
+TEST_F(ThemeTest, TakesTheDesktopsColoursAndFollowsAChange) {
+    {
+        SCOPED_TRACE("dark, from the start");
+        ExpectPaintedIn(kDark);
+    }
+    SetDesktopTheme(kContrast);
+    {
+        SCOPED_TRACE("changed to high contrast while open");
+        ExpectPaintedIn(kContrast);
+    }
+    SetDesktopTheme(kLight);
+    {
+        SCOPED_TRACE("light: black text, white boxes, the teal form");
+        ExpectPaintedIn(kLight);
+    }
 }
 
 }  // namespace

@@ -14,18 +14,9 @@ constexpr std::pair<const char*, TColor> kNamedColors[] = {
     {"clWindowText", clWindowText},
 };
 
-constexpr std::pair<TColor, TColor> kSystemColors[] = {
-    {clBtnFace, 0xF0F0F0},
-    {clWindow, 0xFFFFFF},
-    {clWindowText, 0x000000},
-};
-
 }  // namespace
 
 TRgb ColorToRgb(TColor Color) {
-    for (const auto& [system, value] : kSystemColors) {
-        if (system == Color) Color = value;
-    }
     return {static_cast<std::uint8_t>(Color & 0xFF), static_cast<std::uint8_t>((Color >> 8) & 0xFF),
             static_cast<std::uint8_t>((Color >> 16) & 0xFF)};
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <cerrno>
 
 #include "../core/Backend.h"
@@ -60,11 +61,20 @@ void RunUntilClosed(Peer& form) {
 }
 
 void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    qt::ToQString(title), qt::ToQString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // The control that had the focus has it again once the box is closed,
+    // whether or not the desktop gives the window back its activation.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    {
+        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                        qt::ToQString(title), qt::ToQString(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    if (focused != nullptr) {
+        focused->activateWindow();
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace vcl::backend

@@ -1,16 +1,35 @@
 // The native widgets behind forms and controls.
 #include "QtPeers.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <iterator>
 
 #include "QtText.h"
 
 namespace vcl::qt {
 namespace {
+
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
+bool IsTextRole(QPalette::ColorRole role) {
+    return std::find(std::begin(kTextRoles), std::end(kTextRoles), role) != std::end(kTextRoles);
+}
+
+// Where the palette keeps a system colour that is painted in the role:
+// text takes the text colour of the surface it is drawn on.
+QPalette::ColorRole SystemRole(TColor color, QPalette::ColorRole role) {
+    switch (color) {
+        case clBtnFace: return role == QPalette::Window ? role : QPalette::Button;
+        case clWindow: return QPalette::Base;
+        default: return IsTextRole(role) ? role : QPalette::Text;
+    }
+}
 
 QColor ToQColor(TColor color) {
     const TRgb rgb = ColorToRgb(color);
@@ -74,10 +93,27 @@ private:
     QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
 };
 
+// Enter clicks a focused button, as Space does, the way the platform's buttons
+// behave; Enter elsewhere presses nothing, for no button is the default.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 class ButtonPeer : public QtPeer {
 public:
     ButtonPeer(QWidget& parent, std::function<void()> clicked)
-        : QtPeer(std::make_unique<QPushButton>(&parent)) {
+        : QtPeer(std::make_unique<PushButton>(&parent)) {
         Button().setAutoDefault(false);  // Enter in an edit box presses nothing
         QObject::connect(&Button(), &QPushButton::clicked, std::move(clicked));
     }
@@ -96,6 +132,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     if (closed) closed();
 }
 
+bool PaletteWatch::eventFilter(QObject*, QEvent* event) {
+    // A change of the desktop's palette reaches a control through its window.
+    const bool changed = event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
+    if (changed && !applying_) {
+        applying_ = true;
+        changed_();
+        applying_ = false;
+    }
+    return false;
+}
+
+QtPeer::QtPeer(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {
+    widget_->installEventFilter(&paletteWatch_);
+    ApplyColors();
+}
+
 void QtPeer::SetName(const String& name) {
     widget_->setObjectName(ToQString(name));
 }
@@ -109,18 +161,29 @@ void QtPeer::SetVisible(bool visible) {
 }
 
 void QtPeer::SetColor(TColor color) {
-    QPalette palette = widget_->palette();
-    palette.setColor(widget_->backgroundRole(), ToQColor(color));
-    widget_->setPalette(palette);
+    color_ = color;
     widget_->setAutoFillBackground(true);
+    ApplyColors();
 }
 
 void QtPeer::SetFont(const TFont& font) {
     widget_->setFont(ToQFont(font));
-    QPalette palette = widget_->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, ToQColor(font.Color));
-    }
+    textColor_ = font.Color;
+    ApplyColors();
+}
+
+void QtPeer::ApplyColors() {
+    const QPalette desktop = QApplication::palette(widget_.get());
+    QPalette palette;  // nothing set: every role follows the parent and the desktop
+    const auto apply = [&](QPalette::ColorRole role, TColor color) {
+        if (!IsSystemColor(color)) {
+            palette.setColor(role, ToQColor(color));
+        } else if (const QPalette::ColorRole system = SystemRole(color, role); system != role) {
+            palette.setColor(role, desktop.color(system));
+        }
+    };
+    if (color_) apply(widget_->backgroundRole(), *color_);
+    for (const QPalette::ColorRole role : kTextRoles) apply(role, textColor_);
     widget_->setPalette(palette);
 }
 

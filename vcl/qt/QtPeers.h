@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "../core/Backend.h"
 
@@ -18,10 +19,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// Calls back when the desktop's palette changes, as it does with its theme.
+class PaletteWatch : public QObject {
+public:
+    explicit PaletteWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> changed_;
+    bool applying_ = false;  // the callback's own change of the palette
+};
+
 // Owns one widget and hands it the properties every kind shares.
 class QtPeer : public backend::Peer {
 public:
-    explicit QtPeer(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
+    explicit QtPeer(std::unique_ptr<QWidget> widget);
     QWidget& Widget() const { return *widget_; }
 
     void SetName(const String& name) override;
@@ -31,7 +45,15 @@ public:
     void SetFont(const TFont& font) override;
 
 private:
+    // Sets the colours the control has of its own. A system colour is left
+    // to the palette role that holds it, which follows the desktop's theme;
+    // one painted in another role is looked up, now and at every change.
+    void ApplyColors();
+
     std::unique_ptr<QWidget> widget_;
+    PaletteWatch paletteWatch_{[this] { ApplyColors(); }};
+    std::optional<TColor> color_;
+    TColor textColor_ = clWindowText;
 };
 
 }  // namespace vcl::qt

@@ -7,17 +7,17 @@
 namespace vcl::backend {
 
 void InitializeToolkit() {
-    static const bool registered = [] {
-        WNDCLASSEXW form{};
-        form.cbSize = sizeof form;
-        form.lpfnWndProc = win32::FormProc;
-        form.hInstance = GetModuleHandleW(nullptr);
-        form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        form.lpszClassName = win32::kFormClass;
-        return RegisterClassExW(&form) != 0;
-    }();
-    (void)registered;
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = win32::FormProc;
+    form.hInstance = GetModuleHandleW(nullptr);
+    form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = win32::kFormClass;
+    if (RegisterClassExW(&form) == 0) win32::ThrowLastError();
+    registered = true;
 }
 
 // Windows ends with the process; there is nothing to shut down.

@@ -1,5 +1,7 @@
 #include "Win32Peers.h"
 
+#include <string>
+
 #include "Win32Text.h"
 
 namespace vcl::win32 {
@@ -9,38 +11,70 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Control ids start past IDOK and IDCANCEL, which Enter and Escape send.
 int nextControlId = 100;
 
+// A system colour's index is its low byte, as the native API numbers them.
+int SystemIndex(TColor color) {
+    return static_cast<int>(color & 0xFF);
+}
+
 COLORREF ToColorRef(TColor color) {
+    if (IsSystemColor(color)) return GetSysColor(SystemIndex(color));
     const TRgb rgb = ColorToRgb(color);
     return RGB(rgb.Red, rgb.Green, rgb.Blue);
 }
 
+// The first control that Tab reaches, for a form that has not had a focus yet.
+HWND FirstTabStop(HWND form) {
+    return GetNextDlgTabItem(form, nullptr, FALSE);
+}
+
+// A window that could not be made is an error the user hears of, in the system's words.
+HWND CheckedWindow(HWND window) {
+    if (window == nullptr) ThrowLastError();
+    return window;
+}
+
 HWND CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
-    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-                           GetModuleHandleW(nullptr), nullptr);
+                           GetModuleHandleW(nullptr), nullptr));
 }
 
 HWND CreateForm() {
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CheckedWindow(CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr));
 }
 
 }  // namespace
 
 HICON applicationIcon = nullptr;
 
-Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked)
-    : handle_(handle), clicked_(std::move(clicked)) {
+void ThrowLastError() {
+    const DWORD error = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = length != 0 ? std::wstring(text, length) : L"Error " + std::to_wstring(error);
+    LocalFree(text);
+    message.erase(message.find_last_not_of(L"\r\n ") + 1);
+    throw Exception(FromWide(message));
+}
+
+Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form)
+    : handle_(handle), clicked_(std::move(clicked)), form_(form) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (form_ != nullptr) form_->Adopt(*this);
 }
 
 Win32Peer::~Win32Peer() {
+    if (form_ != nullptr) form_->Release(*this);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     RemovePropW(handle_, kNameProperty);
     DestroyWindow(handle_);
     if (name_ != 0) GlobalDeleteAtom(name_);
     if (font_ != nullptr) DeleteObject(font_);
-    if (brush_ != nullptr) DeleteObject(brush_);
+    if (ownsBrush_) DeleteObject(brush_);
 }
 
 Win32Peer* Win32Peer::From(HWND handle) {
@@ -73,9 +107,15 @@ String Win32Peer::GetText() const {
 }
 
 void Win32Peer::SetColor(TColor color) {
-    if (brush_ != nullptr) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(ToColorRef(color));
+    if (ownsBrush_) DeleteObject(brush_);
+    // The system's brush of a system colour follows the desktop's theme.
+    ownsBrush_ = !IsSystemColor(color);
+    brush_ = ownsBrush_ ? CreateSolidBrush(ToColorRef(color)) : GetSysColorBrush(SystemIndex(color));
     InvalidateRect(handle_, nullptr, TRUE);
+}
+
+COLORREF Win32Peer::TextColor() const {
+    return ToColorRef(textColor_);
 }
 
 void Win32Peer::SetFont(const TFont& font) {
@@ -85,7 +125,7 @@ void Win32Peer::SetFont(const TFont& font) {
                         font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS,
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                         ToWide(font.Name).c_str());
-    textColor_ = ToColorRef(font.Color);
+    textColor_ = font.Color;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (old != nullptr) DeleteObject(old);
 }
@@ -101,6 +141,13 @@ FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr) {
     }
 }
 
+const Win32Peer* FormPeer::Control(HWND handle, int id) const {
+    for (const Win32Peer* control : controls_) {
+        if (control->Handle() == handle && GetDlgCtrlID(control->Handle()) == id) return control;
+    }
+    return nullptr;
+}
+
 // The place of the frame, and the size of the client area inside it.
 void FormPeer::SetBounds(int left, int top, int width, int height) {
     RECT frame{0, 0, width, height};
@@ -111,38 +158,66 @@ void FormPeer::SetBounds(int left, int top, int width, int height) {
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = static_cast<FormPeer*>(Win32Peer::From(window));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    // Any program can send these messages with any handle: only the form's
+    // own controls, found in its own list, are called.
+    const auto control = [&] {
+        return form->Control(reinterpret_cast<HWND>(lParam), static_cast<int>(LOWORD(wParam)));
+    };
     switch (message) {
         case WM_COMMAND:
             // A button's click; Enter and Escape in a box send IDOK and
-            // IDCANCEL without a control, and start nothing.
-            if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
-                if (const Win32Peer* control = Win32Peer::From(reinterpret_cast<HWND>(lParam))) {
-                    control->Clicked();
-                }
+            // IDCANCEL, which name no control, and start nothing.
+            if (HIWORD(wParam) == BN_CLICKED) {
+                if (const Win32Peer* button = control()) button->Clicked();
                 return 0;
             }
             break;
+        case DM_GETDEFID:
+            // Enter clicks the focused button, as Space does; in a box it starts
+            // nothing, since the form has no default button.
+            if (const HWND focus = GetFocus(); focus != nullptr && form->Control(focus, GetDlgCtrlID(focus)) &&
+                                               (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+                return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+            }
+            return 0;
         case WM_CTLCOLORSTATIC:
             // Labels paint their text on the form's colour.
-            if (form != nullptr && form->Brush() != nullptr) {
+            if (form->Brush() != nullptr) {
+                const auto* label = form->Control(reinterpret_cast<HWND>(lParam),
+                                                  GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+                if (label == nullptr) break;
                 const auto dc = reinterpret_cast<HDC>(wParam);
-                if (const Win32Peer* label = Win32Peer::From(reinterpret_cast<HWND>(lParam))) {
-                    SetTextColor(dc, label->TextColor());
-                }
+                SetTextColor(dc, label->TextColor());
                 SetBkMode(dc, TRANSPARENT);
                 return reinterpret_cast<LRESULT>(form->Brush());
             }
             break;
         case WM_ERASEBKGND:
-            if (form != nullptr && form->Brush() != nullptr) {
+            if (form->Brush() != nullptr) {
                 RECT client;
                 GetClientRect(window, &client);
                 FillRect(reinterpret_cast<HDC>(wParam), &client, form->Brush());
                 return 1;
             }
             break;
+        case WM_SYSCOLORCHANGE:
+            // The desktop's theme changed: system colours are looked up anew as the form repaints.
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            return 0;
+        case WM_ACTIVATE:
+            // Leaving, as for a message box: remember where the focus was, to give it back.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window, focus)) form->focused = focus;
+            }
+            break;
+        case WM_SETFOCUS:
+            // The form itself takes no keys: its control does, the first one at start.
+            SetFocus(form->focused != nullptr && IsWindow(form->focused) ? form->focused : FirstTabStop(window));
+            return 0;
         case WM_CLOSE:
-            if (form != nullptr) form->closed = true;
+            form->closed = true;
             ShowWindow(window, SW_HIDE);
             return 0;
         default:
@@ -158,19 +233,17 @@ namespace vcl::backend {
 std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::win32;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
-    const HWND parentWindow = static_cast<Win32Peer*>(parent)->Handle();
+    auto& form = static_cast<FormPeer&>(*parent);
+    const auto control = [&](const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+                             std::function<void()> onClick) {
+        return std::make_unique<Win32Peer>(CreateControl(windowClass, style, extendedStyle, form.Handle()),
+                                           std::move(onClick), &form);
+    };
     switch (kind) {
-        case PeerKind::Edit:
-            return std::make_unique<Win32Peer>(
-                CreateControl(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parentWindow), nullptr);
-        case PeerKind::Label:
-            return std::make_unique<Win32Peer>(CreateControl(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, parentWindow),
-                                               nullptr);
-        case PeerKind::Button:
-            return std::make_unique<Win32Peer>(CreateControl(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parentWindow),
-                                               std::move(clicked));
-        case PeerKind::Form:
-            break;
+        case PeerKind::Edit: return control(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr);
+        case PeerKind::Label: return control(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, nullptr);
+        case PeerKind::Button: return control(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
+        case PeerKind::Form: break;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "../core/Backend.h"
 
@@ -20,13 +21,19 @@ inline constexpr wchar_t kNameProperty[] = L"VclName";
 // The form's window procedure; registered with the form class.
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Raises an Exception with the system's text for its last error.
+[[noreturn]] void ThrowLastError();
+
 // The program's icon, once loaded, for every form.
 extern HICON applicationIcon;
 
-// Owns one native window, found again from its handle.
+class FormPeer;
+
+// Owns one native window, found again from its handle; a control is also
+// listed by the form it sits on.
 class Win32Peer : public backend::Peer {
 public:
-    Win32Peer(HWND handle, std::function<void()> clicked);
+    Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form = nullptr);
     ~Win32Peer() override;
     Win32Peer(const Win32Peer&) = delete;
     Win32Peer& operator=(const Win32Peer&) = delete;
@@ -43,24 +50,39 @@ public:
     void SetFont(const TFont& font) override;
 
     void Clicked() const;
-    COLORREF TextColor() const { return textColor_; }
+    // The text colour as the desktop's theme has it now.
+    COLORREF TextColor() const;
     // The background brush; null while the control has no colour of its own.
     HBRUSH Brush() const { return brush_; }
 
 private:
     HWND handle_;
     std::function<void()> clicked_;
+    FormPeer* form_;
     HFONT font_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
+    bool ownsBrush_ = false;
     ATOM name_ = 0;
-    COLORREF textColor_ = RGB(0, 0, 0);
+    TColor textColor_ = clWindowText;
 };
 
 class FormPeer : public Win32Peer {
 public:
     FormPeer();
     void SetBounds(int left, int top, int width, int height) override;
+
+    // The form's own control of that handle and id; null for any other
+    // window, which the form never trusts with a call.
+    const Win32Peer* Control(HWND handle, int id) const;
+    void Adopt(Win32Peer& control) { controls_.push_back(&control); }
+    void Release(Win32Peer& control) { std::erase(controls_, &control); }
+
+    // The control that had the focus when the form was last deactivated.
+    HWND focused = nullptr;
     bool closed = false;
+
+private:
+    std::vector<Win32Peer*> controls_;
 };
 
 }  // namespace vcl::win32

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,6 +29,15 @@ std::string Utf8(const QString& text) {
 
 Place PlaceOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+Rgb RgbOf(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+int Distance(QRgb a, QRgb b) {
+    const int red = qRed(a) - qRed(b), green = qGreen(a) - qGreen(b), blue = qBlue(a) - qBlue(b);
+    return red * red + green * green + blue * blue;
 }
 
 }  // namespace
@@ -89,6 +100,26 @@ NativeFont WindowDriver::Font(const std::string& control) const {
     return {Utf8(font.family()), font.pixelSize(), font.bold(), font.italic()};
 }
 
+Painted WindowDriver::Colours(const std::string& control) const {
+    // From the window, so that a control without a background shows what it is drawn on.
+    constexpr int kFrame = 3;
+    const QRect inside = native_->Find(control).geometry().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    const QImage image = native_->window->grab(inside).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > counts.value(background)) background = count.key();
+    }
+    QRgb text = background;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (Distance(count.key(), background) > Distance(text, background)) text = count.key();
+    }
+    return {RgbOf(QColor(background)), RgbOf(QColor(text))};
+}
+
 void WindowDriver::Type(const std::string& box, const std::string& text) const {
     QWidget& edit = native_->Find(box);
     edit.setFocus();
@@ -106,12 +137,22 @@ void WindowDriver::Focus(const std::string& control) const {
 }
 
 std::string WindowDriver::Focused() const {
+    QApplication::processEvents();  // an activation the window system has queued
     return QApplication::focusWidget() ? Utf8(QApplication::focusWidget()->objectName()) : "";
 }
 
 void WindowDriver::Press(Key key) const {
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
-    QTest::keyClick(QApplication::focusWidget(), keys[static_cast<int>(key)]);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Tab, {}},
+                {Qt::Key_Return, {}},
+                {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_Space, {}},
+                {Qt::Key_Escape, {}}};
+    const auto& pressed = keys[static_cast<int>(key)];
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), pressed.key, pressed.modifiers);
 }
 
 std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
@@ -129,6 +170,22 @@ std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
     poll.start();
     action();
     return seen;
+}
+
+DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
+    QPalette palette = QApplication::palette();
+    const DesktopTheme before{RgbOf(palette.color(QPalette::Base)), RgbOf(palette.color(QPalette::Text)),
+                              RgbOf(palette.color(QPalette::Button)), RgbOf(palette.color(QPalette::ButtonText))};
+    const auto colour = [](const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    palette.setColor(QPalette::Base, colour(theme.window));
+    palette.setColor(QPalette::Text, colour(theme.windowText));
+    palette.setColor(QPalette::WindowText, colour(theme.windowText));
+    palette.setColor(QPalette::Window, colour(theme.buttonFace));
+    palette.setColor(QPalette::Button, colour(theme.buttonFace));
+    palette.setColor(QPalette::ButtonText, colour(theme.buttonText));
+    QApplication::setPalette(palette);
+    QApplication::processEvents();
+    return before;
 }
 
 void RunSoon(std::function<void()> function) {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "../WindowDriver.h"
@@ -162,15 +163,53 @@ std::string WindowDriver::Focused() const {
     return NameOf(GetFocus());
 }
 
-// As the message loop hands keys to the dialog manager.
+// As the message loop hands keys to the dialog manager: down, then up.
 void WindowDriver::Press(Key key) const {
-    const WPARAM keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE};
-    MSG message{GetFocus(), WM_KEYDOWN, keys[static_cast<int>(key)], 0, 0, {}};
-    if (!IsDialogMessageW(native_->window, &message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    constexpr LPARAM kExtended = 1 << 24;  // the keypad's Enter
+    const struct {
+        WPARAM key;
+        LPARAM flags;
+    } keys[] = {{VK_TAB, 0}, {VK_RETURN, 0}, {VK_RETURN, kExtended}, {VK_SPACE, 0}, {VK_ESCAPE, 0}};
+    const auto& pressed = keys[static_cast<int>(key)];
+    for (const UINT transition : {WM_KEYDOWN, WM_KEYUP}) {
+        const LPARAM up = transition == WM_KEYUP ? LPARAM(0xC0000001) : 1;
+        MSG message{GetFocus(), transition, pressed.key, pressed.flags | up, 0, {}};
+        if (!IsDialogMessageW(native_->window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Pump();
     }
-    Pump();
+}
+
+Painted WindowDriver::Colours(const std::string& control) const {
+    RedrawWindow(native_->window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const HWND handle = native_->Find(control);
+    constexpr int kFrame = 3;
+    RECT inside;
+    GetClientRect(handle, &inside);
+    InflateRect(&inside, -kFrame, -kFrame);
+    const HDC dc = GetDC(handle);
+    std::map<COLORREF, int> counts;
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        for (int x = inside.left; x < inside.right; ++x) ++counts[GetPixel(dc, x, y)];
+    }
+    ReleaseDC(handle, dc);
+    COLORREF background = counts.begin()->first;
+    for (const auto& [colour, count] : counts) {
+        if (count > counts[background]) background = colour;
+    }
+    const auto distance = [&](COLORREF colour) {
+        const int red = GetRValue(colour) - GetRValue(background), green = GetGValue(colour) - GetGValue(background),
+                  blue = GetBValue(colour) - GetBValue(background);
+        return red * red + green * green + blue * blue;
+    };
+    COLORREF text = background;
+    for (const auto& [colour, count] : counts) {
+        if (distance(colour) > distance(text)) text = colour;
+    }
+    const auto rgb = [](COLORREF colour) { return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)}; };
+    return {rgb(background), rgb(text)};
 }
 
 namespace {
@@ -224,6 +263,24 @@ std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
     KillTimer(nullptr, timer);
     answering = nullptr;
     return context.seen;
+}
+
+DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
+    const auto rgb = [](int element) {
+        const COLORREF colour = GetSysColor(element);
+        return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    };
+    const DesktopTheme before{rgb(COLOR_WINDOW), rgb(COLOR_WINDOWTEXT), rgb(COLOR_BTNFACE), rgb(COLOR_BTNTEXT)};
+    const COLORREF colours[] = {
+        RGB(theme.window.red, theme.window.green, theme.window.blue),
+        RGB(theme.windowText.red, theme.windowText.green, theme.windowText.blue),
+        RGB(theme.buttonFace.red, theme.buttonFace.green, theme.buttonFace.blue),
+        RGB(theme.buttonText.red, theme.buttonText.green, theme.buttonText.blue),
+    };
+    SetSysColors(4, elements, colours);
+    Pump();
+    return before;
 }
 
 void RunSoon(std::function<void()> function) {

@@ -22,7 +22,13 @@ struct TRgb {
     std::uint8_t Red, Green, Blue;
 };
 
-// A colour as red, green and blue; system colours as the classic desktop has them.
+// A system colour is the desktop's, and follows its theme: each backend
+// resolves it from the toolkit when it paints.
+constexpr bool IsSystemColor(TColor Color) {
+    return (Color & 0x80000000u) != 0;
+}
+
+// A fixed colour as red, green and blue.
 TRgb ColorToRgb(TColor Color);
 
 // A colour by its name in a form description, such as "clTeal".
