@@ -10,8 +10,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Raizes developers <maintainers@raizes.inval
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # Library dependencies come from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Metric twins of the fonts the window is laid out for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# Metric twins of the fonts the window is laid out for, and the toolkit's own
+# texts in Portuguese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland fonts-liberation2
+    qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2
     libgtest-dev googletest
     clang libclang-rt-14-dev
     xvfb xdotool xclip libx11-dev

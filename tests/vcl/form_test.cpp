@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -158,12 +159,13 @@ TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
     };
     for (const auto& test : cases) {
         form->fail = test.fail;
-        const auto boxes =
-            AnswerMessages([&] { driver->Click("Button2"); });
+        driver->Focus("Button2");
+        const auto boxes = AnswerMessages([&] { driver->Click("Button2"); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, test.shown);
         EXPECT_TRUE(boxes[0].error);
         EXPECT_EQ(boxes[0].title, "Fixture");
+        EXPECT_EQ(driver->Focused(), "Button2");  // back where it was
     }
     driver->Click("Button1");
     EXPECT_EQ(form->clicks, 1);
@@ -193,6 +195,16 @@ TEST_F(FormTest, TextCrossesToTheToolkitInWindows1252) {
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ó² 中"));
     QApplication::sendEvent(Find<QLineEdit>("Edit2"), &typed);
     EXPECT_EQ(form->Edit2->GetText(), "\xF3\xB2 ?");
+}
+
+// Whatever the user's locale, as the program's own texts are.
+TEST_F(FormTest, WhatTheToolkitWritesIsInPortuguese) {
+    const std::unique_ptr<QMenu> menu(Find<QLineEdit>("Edit1")->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+    }
+    EXPECT_EQ(texts.join(" | ").toStdString(), "&Desfazer | &Refazer | Recor&tar | &Copiar | C&olar | Excluir | Selecionar tudo");
 }
 
 TEST_F(FormTest, AResizeLeavesTheControlsWhereTheyAre) {

@@ -3,9 +3,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTranslator>
 #include <cerrno>
 
 #include "../core/Backend.h"
@@ -27,6 +29,13 @@ void InitializeToolkit() {
     static char* argv[] = {program_invocation_short_name, nullptr};
     application = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program speaks Brazilian Portuguese whatever the locale, and so
+    // does what the toolkit itself writes: menus, buttons of message boxes.
+    auto* translator = new QTranslator(application);
+    if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
 }
 
 void FinalizeToolkit() {
