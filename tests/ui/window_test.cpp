@@ -238,6 +238,41 @@ TEST_F(WindowTest, TheFocusStartsInTheFirstBoxAndComesBackAfterAMessage) {
     }
 }
 
+// Other programs, automation tools and screen readers can click a button while
+// a box is open; the command of the box goes on alone.
+TEST_F(WindowTest, NoClickStartsACommandWhileAMessageIsOpen) {
+    const struct {
+        Texts coefficients;
+        std::string button;
+        Texts after;
+    } cases[] = {
+        {{"0", "2", "-4"}, "Button1", {"0", "2", "-4", "2", ""}},
+        {{"1", "2", "1"}, "Button1", {"1", "2", "1", "-1", ""}},
+        {{"1", "0", "1"}, "Button1", {"", "", "", "", ""}},
+        {{"1", "-5", "6"}, "Button3", {"1", "-5", "6", "", ""}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.coefficients[0] + ", " + test.coefficients[1] + ", " + test.coefficients[2]);
+        TypeCoefficients(test.coefficients);
+        window->Type("Edit4", "");
+        window->Type("Edit5", "");
+        int opened = 0;
+        const auto seen = AnswerMessages([&] { window->Click(test.button); },
+                                         [&](const SeenMessage&) {
+                                             if (++opened > 1) return;  // a box the clicks wrongly opened
+                                             Texts typed = BoxTexts();
+                                             typed.resize(3);
+                                             TypeCoefficients({"1", "-5", "6"});
+                                             for (const char* button : {"Button1", "Button2", "Button3"}) {
+                                                 window->Click(button);
+                                             }
+                                             TypeCoefficients(typed);
+                                         });
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(BoxTexts(), test.after);
+    }
+}
+
 TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     window->ResizeClient(640, 480);
     EXPECT_EQ(window->FormPlace().width, 640);

@@ -66,6 +66,13 @@ String WithFault(const String& inForm, const String& inEdit = "", const String& 
            extra + "end\n";
 }
 
+// The form and, inside it, objects each inside the one before, one a line.
+String NestedObjects(int count) {
+    String text = "object TestForm: TTestForm\n";
+    for (int i = 0; i < count; ++i) text += "object a: b\n";
+    return text;
+}
+
 TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
     const struct {
         String text;
@@ -103,6 +110,12 @@ TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
         {WithFault("", "    Font.Style = [fsBold\n"), "line 4: ']' expected, 'end' found"},
         {WithFault("", "    Left = @\n"), "line 3: unexpected character '@'"},
         {WithFault("") + "end\n", "line 8: text after the end of the form"},
+        {NestedObjects(10000), "line 65: objects nested deeper than 64 levels"},
+        {WithFault("", "    Font.Height = 100000\n"), "line 3: Font.Height 100000 is outside -1000 to 1000"},
+        {WithFault("", "    Font.Height = -2147483648\n"),
+         "line 3: Font.Height -2147483648 is outside -1000 to 1000"},
+        {WithFault("", "    Font.Height = 1000\n"), nullptr},
+        {WithFault("", "    Font.Height = -1000\n"), nullptr},
     };
     Handlers handlers;
     for (const auto& test : cases) {

@@ -222,7 +222,13 @@ TEST_F(FormTest, RunShowsTheMainFormUntilItIsClosedThenDestroysTheForms) {
     });
     Application->Run();
     EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_EQ(form, nullptr);  // the reference CreateForm filled no longer points at it
     EXPECT_EQ(Find<QWidget>("FixtureForm"), nullptr);
+
+    // With the toolkit ended, an exception still reaches the user.
+    testing::internal::CaptureStderr();
+    Application->ShowException(Exception("depois do fim"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fixture: depois do fim\n");
 }
 
 }  // namespace

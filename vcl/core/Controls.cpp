@@ -88,7 +88,7 @@ void TControl::SetParent(TForm* AParent) {
 }
 
 void TControl::Click() {
-    if (!OnClick) return;
+    if (!OnClick || Application->ShowingMessage()) return;
     try {
         OnClick(this);
     } catch (...) {

@@ -149,7 +149,7 @@ private:
         TFont font = control.Font();
         const String& name = property.name;
         if (name == "Font.Name") font.Name = Text(property);
-        else if (name == "Font.Height") font.Height = Integer(property);
+        else if (name == "Font.Height") font.Height = FontHeight(property);
         else if (name == "Font.Color") font.Color = Color(property);
         else if (name == "Font.Charset") font.Charset = Charset(property);
         else if (name == "Font.Style") font.Style = Styles(property);
@@ -166,6 +166,16 @@ private:
 
     std::int32_t Integer(const FormProperty& property) const {
         return Expect(property, FormValue::Kind::Integer, "a whole number").integer;
+    }
+
+    // Pixels either way; more than any screen shows is a fault, not a font.
+    int FontHeight(const FormProperty& property) const {
+        constexpr std::int32_t kLargest = 1000;
+        const std::int32_t height = Integer(property);
+        if (height < -kLargest || height > kLargest) {
+            Fail(property.line, "Font.Height " + std::to_string(height) + " is outside -1000 to 1000");
+        }
+        return height;
     }
 
     const String& Text(const FormProperty& property) const {

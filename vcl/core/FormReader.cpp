@@ -158,8 +158,14 @@ private:
         Advance();
     }
 
-    FormObject ReadObject() {
+    // Deeper than any real form; past it a description could exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
+    FormObject ReadObject(int depth = 1) {
         if (!IsWord("object")) Expected("'object'");
+        if (depth > kMaxDepth) {
+            ThrowAt(current_.line, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
         FormObject object;
         object.line = current_.line;
         Advance();
@@ -175,7 +181,7 @@ private:
                 return object;
             }
             if (IsWord("object")) {
-                object.children.push_back(ReadObject());
+                object.children.push_back(ReadObject(depth + 1));
                 continue;
             }
             if (current_.kind != Token::Kind::Identifier) Expected("a property, 'object' or 'end'");

@@ -72,12 +72,24 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     DestroyComponents();
+    for (const auto& reset : references_) reset();
+    references_.clear();
     vcl::backend::FinalizeToolkit();
     initialized_ = false;
 }
 
 void TApplication::ShowException(const Exception& E) {
-    vcl::backend::ShowMessageBox(title_, E.Message(), vcl::backend::MessageKind::Error);
+    ShowMessageBox(E.Message(), true);
+}
+
+void TApplication::ShowMessageBox(const String& Text, bool IsError) {
+    struct Open {
+        int& count;
+        explicit Open(int& c) : count(++c) {}
+        ~Open() { --count; }
+    } open(messagesOpen_);
+    vcl::backend::ShowMessageBox(title_, Text, IsError ? vcl::backend::MessageKind::Error
+                                                       : vcl::backend::MessageKind::Information);
 }
 
 void TApplication::HandleException(std::exception_ptr Error) {
@@ -91,6 +103,5 @@ void TApplication::HandleException(std::exception_ptr Error) {
 }
 
 void ShowMessage(const String& Msg) {
-    vcl::backend::ShowMessageBox(Application->Title(), Msg,
-                                 vcl::backend::MessageKind::Information);
+    Application->ShowMessageBox(Msg, false);
 }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTranslator>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include "../core/Backend.h"
 #include "QtPeers.h"
@@ -20,6 +22,22 @@ namespace {
 
 QApplication* application = nullptr;
 
+QtMessageHandler toolkitHandler = nullptr;
+
+// The toolkit stops the program when no display it can use is reachable:
+// say so plainly and end with 1, rather than abort and suggest a reinstall.
+void NoDisplayIsFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        toolkitHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                 QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.")
+                     .toLocal8Bit()
+                     .constData());
+    std::_Exit(1);
+}
+
 }  // namespace
 
 void InitializeToolkit() {
@@ -27,7 +45,10 @@ void InitializeToolkit() {
     // The toolkit sees the program's name and nothing of its command line.
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
+    // The only fatal message while the toolkit starts is that of the displays.
+    toolkitHandler = qInstallMessageHandler(NoDisplayIsFatal);
     application = new QApplication(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
     QApplication::setQuitOnLastWindowClosed(false);
     // The program speaks Brazilian Portuguese whatever the locale, and so
     // does what the toolkit itself writes: menus, buttons of message boxes.
@@ -70,6 +91,11 @@ void RunUntilClosed(Peer& form) {
 }
 
 void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
+    // With the toolkit ended there is no box to show: the message goes to standard error.
+    if (application == nullptr) {
+        std::fprintf(stderr, "%s\n", qt::ToQString(title.empty() ? text : title + ": " + text).toLocal8Bit().constData());
+        return;
+    }
     // The control that had the focus has it again once the box is closed,
     // whether or not the desktop gives the window back its activation.
     const QPointer<QWidget> focused = QApplication::focusWidget();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,8 @@ public:
     void Initialize();
 
     // Makes a form owned by the application; the first becomes the main form.
+    // Makes a form owned by the application; the first becomes the main
+    // form. Reference points at it until the application destroys it.
     template <class Form>
     void CreateForm(Form*& Reference) {
         Initialize();
@@ -106,6 +109,7 @@ public:
         Reference = form.get();
         if (mainForm_ == nullptr) mainForm_ = form.get();
         InsertComponent(std::move(form));
+        references_.push_back([&Reference] { Reference = nullptr; });
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -118,6 +122,12 @@ public:
     void Terminate();
 
     void ShowException(const Exception& E);
+    // A modal box with the application's title, as ShowMessage and
+    // ShowException show; returns once it is closed.
+    void ShowMessageBox(const String& Text, bool IsError);
+    // While a box is open, a click that still reaches a control, as other
+    // programs can post one, starts nothing: commands never overlap.
+    bool ShowingMessage() const { return messagesOpen_ > 0; }
     // Shows the exception in flight: its message if it is an Exception,
     // otherwise an empty one.
     void HandleException(std::exception_ptr Error);
@@ -128,8 +138,10 @@ public:
 private:
     friend class TForm;
     TForm* mainForm_ = nullptr;
+    std::vector<std::function<void()>> references_;  // each resets one CreateForm reference
     String title_;
     bool initialized_ = false;
+    int messagesOpen_ = 0;
 };
 
 extern TApplication* Application;
