@@ -1,8 +1,22 @@
+# Runs a fuzz target for a bounded time on a scratch copy of its seeds, so
+# that the committed corpus stays as it is: -DFUZZER, -DSEEDS (files and
+# folders, separated by '|'), -DWORK, -DSECONDS, -DMAX_LEN, and -DDICT if any.
+string(REPLACE "|" ";" seeds "${SEEDS}")
 file(REMOVE_RECURSE "${WORK}")
-file(COPY "${CORPUS}/" DESTINATION "${WORK}")
-execute_process(
-    COMMAND "${FUZZER}" -max_total_time=${SECONDS} -max_len=256 -print_final_stats=1 "${WORK}"
-    RESULT_VARIABLE result)
+file(MAKE_DIRECTORY "${WORK}")
+foreach(seed IN LISTS seeds)
+    if(IS_DIRECTORY "${seed}")
+        file(COPY "${seed}/" DESTINATION "${WORK}")
+    else()
+        file(COPY "${seed}" DESTINATION "${WORK}")
+    endif()
+endforeach()
+set(options -max_total_time=${SECONDS} -max_len=${MAX_LEN} -print_final_stats=1)
+if(DICT)
+    list(APPEND options -dict=${DICT})
+endif()
+execute_process(COMMAND "${FUZZER}" ${options} "${WORK}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "solver_fuzz found a failing input (exit ${result})")
+    get_filename_component(name "${FUZZER}" NAME)
+    message(FATAL_ERROR "${name} found a failing input (exit ${result})")
 endif()

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "exact_discriminant.h"
+#include "exact_reference.h"
 #include "solver.h"
 
 namespace {
@@ -84,27 +84,6 @@ TEST(SolveProperty, DeltaHasTheExactSignFor32BitCoefficients) {
     }
 }
 
-struct Roots {
-    Quad plus, minus;  // (-B + S) / 2A and (-B - S) / 2A
-};
-
-// The exact roots of the stored equation, to 113 bits, by formulas that
-// never subtract numbers of the same sign.
-Roots ReferenceRoots(const Triple& t) {
-    const Quad a = t.a, b = t.b, c = t.c;
-    const Quad s = sqrtq(ExactDiscriminant(t.a, t.b, t.c));
-    if (t.b > 0) return {2 * c / (-b - s), (-b - s) / (2 * a)};
-    if (t.b < 0) return {(-b + s) / (2 * a), 2 * c / (-b + s)};
-    return {s / (2 * a), -s / (2 * a)};
-}
-
-bool WithinOneUlp(float root, Quad exact) {
-    const float magnitude = std::fabs(root);
-    const Quad ulp = std::nextafter(magnitude, INFINITY) - magnitude;
-    const Quad error = root - exact;
-    return (error < 0 ? -error : error) <= ulp;
-}
-
 TEST(SolveProperty, RootsAreWithinOneUlpOfTheExactRoots) {
     std::vector<Triple> triples = RandomTriples(kTwo24, 200000, 99);
     const std::vector<Triple> small = RandomTriples(100, 20000, 5);
@@ -116,7 +95,7 @@ TEST(SolveProperty, RootsAreWithinOneUlpOfTheExactRoots) {
     for (const Triple& t : triples) {
         WorkingValues values{t.a, t.b, t.c};
         if (Solve(values) != RootCase::TwoRoots) continue;
-        const Roots exact = ReferenceRoots(t);
+        const Roots exact = ReferenceRoots(t.a, t.b, t.c);
         ASSERT_TRUE(WithinOneUlp(values.X1, exact.plus)) << t.a << " " << t.b << " " << t.c;
         ASSERT_TRUE(WithinOneUlp(values.X2, exact.minus)) << t.a << " " << t.b << " " << t.c;
         ++checked;

@@ -2,6 +2,10 @@
 // the property tests and the fuzz target.
 #pragma once
 
+#include <quadmath.h>
+
+#include <cmath>
+
 #include "solver.h"
 
 __extension__ using Quad = __float128;
@@ -30,4 +34,25 @@ inline RootCase ExactCase(float a, float b, float c) {
         case 0: return RootCase::DoubleRoot;
         default: return RootCase::TwoRoots;
     }
+}
+
+struct Roots {
+    Quad plus, minus;  // (-B + S) / 2A and (-B - S) / 2A
+};
+
+// The exact roots of the stored equation, to 113 bits, by formulas that
+// never subtract numbers of the same sign.
+inline Roots ReferenceRoots(float fa, float fb, float fc) {
+    const Quad a = fa, b = fb, c = fc;
+    const Quad s = sqrtq(ExactDiscriminant(fa, fb, fc));
+    if (fb > 0) return {2 * c / (-b - s), (-b - s) / (2 * a)};
+    if (fb < 0) return {(-b + s) / (2 * a), 2 * c / (-b + s)};
+    return {s / (2 * a), -s / (2 * a)};
+}
+
+inline bool WithinOneUlp(float root, Quad exact) {
+    const float magnitude = std::fabs(root);
+    const Quad ulp = std::nextafter(magnitude, INFINITY) - magnitude;
+    const Quad error = root - exact;
+    return (error < 0 ? -error : error) <= ulp;
 }

@@ -1,0 +1,40 @@
+// A backend without a toolkit, for fuzzing the layer's core: peers keep
+// their text and nothing else, and no window ever shows.
+#include "Backend.h"
+
+namespace vcl::backend {
+namespace {
+
+class StubPeer : public Peer {
+public:
+    void SetName(const String&) override {}
+    void SetBounds(int, int, int, int) override {}
+    void SetVisible(bool) override {}
+    void SetText(const String& text) override { text_ = text; }
+    String GetText() const override { return text_; }
+    void SetColor(TColor) override {}
+    void SetFont(const TFont&) override {}
+
+private:
+    String text_;
+};
+
+}  // namespace
+
+std::unique_ptr<Peer> CreatePeer(PeerKind, Peer*, std::function<void()>) {
+    return std::make_unique<StubPeer>();
+}
+void SetTabOrder(const std::vector<Peer*>&) {}
+void InitializeToolkit() {}
+void FinalizeToolkit() {}
+char UserDecimalSeparator() {
+    return '.';
+}
+std::optional<String> LoadResource(const String&) {
+    return std::nullopt;
+}
+void SetApplicationIcon(const String&) {}
+void RunUntilClosed(Peer&) {}
+void ShowMessageBox(const String&, const String&, MessageKind) {}
+
+}  // namespace vcl::backend
