@@ -4,12 +4,12 @@
 # 32-bit Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DRAIZES_WERROR=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DRAIZES_WERROR=ON "$@" >/dev/null
     cmake --build "$dir"
 }
 

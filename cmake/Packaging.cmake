@@ -1,13 +1,25 @@
-# The Debian package, made by cpack from what `cmake --install` puts in place.
+# The Debian package, made by cpack from what `cmake --install` puts in place,
+# with the copyright file and changelog that Debian asks of a native package.
+include(GNUInstallDirs)
+set(debian ${PROJECT_BINARY_DIR}/debian)
+configure_file(${PROJECT_SOURCE_DIR}/app/debian/copyright.in ${debian}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/app/debian/changelog.in ${debian}/changelog @ONLY)
+add_custom_command(OUTPUT ${debian}/changelog.gz COMMAND gzip -9nfk ${debian}/changelog DEPENDS ${debian}/changelog)
+add_custom_target(raizes_changelog ALL DEPENDS ${debian}/changelog.gz)
+install(FILES ${debian}/copyright ${debian}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/raizes)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME raizes)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calcula as raízes da equação do 2º grau")
-set(CPACK_PACKAGE_DESCRIPTION "Raizes resolve a equação A·x² + B·x + C = 0 numa pequena janela: \
-digite os três coeficientes inteiros, clique em Calcula Raizes e leia as raízes x' e x''. \
-O programa avisa quando a equação é do 1º grau, quando só existe uma raiz e quando não existe raiz.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve quadratic equations in a small window")
+set(CPACK_PACKAGE_DESCRIPTION "Raizes solves A·x² + B·x + C = 0 in one small window with texts in
+Brazilian Portuguese: type the three whole-number coefficients, click the
+button Calcula Raizes and read the roots x' and x''. It says when the equation
+is of the first degree or has one root or none; Limpa Tela empties the window
+and Instruções explains quadratic equations.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Raizes developers <maintainers@raizes.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Metric twins of the fonts the window is laid out for, and the toolkit's own
@@ -15,4 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+# The same bytes from every build: the commit's date, and modes that do not
+# follow the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackDate.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${RAIZES_SOURCE_DATE_EPOCH})\n")
 include(CPack)

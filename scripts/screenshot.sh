@@ -3,7 +3,7 @@
 # 3·x² + x - 1 = 0, written to docs/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh imagemagick
+scripts/setup.sh run xvfb xdotool imagemagick
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release >/dev/null
 source tests/e2e/xvfb.sh

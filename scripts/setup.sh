@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# and any more named as arguments. Idempotent: when everything is there it
-# only checks, and asks apt nothing.
+# Installs the Debian packages that one purpose needs, and any more named
+# after it: `setup.sh run` what building and running the Linux program
+# takes, `setup.sh test` that and everything the tests take. Idempotent:
+# when everything is there it only checks, and asks apt nothing.
 set -euo pipefail
 
-packages=(
+run=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2
+)
+test=(
+    "${run[@]}"
     libgtest-dev googletest
     clang libclang-rt-14-dev
     xvfb xdotool xclip libx11-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine
-    "$@"
 )
+
+case "${1:-}" in
+    run) packages=("${run[@]}") ;;
+    test) packages=("${test[@]}") ;;
+    *) echo "usage: $0 run|test [more packages]" >&2; exit 2 ;;
+esac
+shift
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,7 +42,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 # Wine runs 32-bit programs with 32-bit libraries.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386
 fi
 "${as_root[@]}" apt-get update

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the Debian package: the paths it installs, the dependencies worked
-# out from the binary, and that the program starts from a scratch root.
+# Checks the Debian package: the paths it installs, lintian's verdict, the
+# hardening of the binary, the manual pages, the dependencies worked out
+# from the binary, and that the program starts from a scratch root.
 set -euo pipefail
 package_dir=$1
 close_window=$2
@@ -18,11 +19,37 @@ for path in \
     ./usr/share/icons/hicolor/32x32/apps/org.raizes.Raizes.png \
     ./usr/share/icons/hicolor/48x48/apps/org.raizes.Raizes.png \
     ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg \
-    ./usr/share/doc/raizes/LICENSE; do
+    ./usr/share/doc/raizes/LICENSE \
+    ./usr/share/doc/raizes/copyright \
+    ./usr/share/doc/raizes/changelog.gz \
+    ./usr/share/man/man1/raizes.1.gz \
+    ./usr/share/man/pt_BR/man1/raizes.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-[ "$(grep -c -v '/$' <<<"$contents")" -eq 7 ] || fail "the package holds other files: $contents"
-echo "ok: the package installs the program, its menu entry, metainfo, icons and licence"
+[ "$(grep -c -v '/$' <<<"$contents")" -eq 11 ] || fail "the package holds other files: $contents"
+echo "ok: the package installs the program, its menu entry, metainfo, icons, licence, copyright, changelog and manual pages"
+passed=$((passed + 1))
+
+# Overrides, if ever needed, go in the package with a reason each.
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb" 2>/dev/null || fail "lintian: $(lintian --pedantic "$deb" 2>&1)"
+echo "ok: lintian --pedantic has nothing to say"
+passed=$((passed + 1))
+
+root=$(mktemp -d)
+at_exit 'rm -rf "$root"'
+dpkg -x "$deb" "$root"
+# Debian 12's own start files carry no control-flow property, so no binary
+# linked against them can; every other hardening feature is required.
+hardening-check --nocfprotection "$root/usr/bin/raizes" || fail "hardening-check"
+echo "ok: hardening-check passes"
+passed=$((passed + 1))
+
+for page in "$root"/usr/share/man/man1/raizes.1.gz "$root"/usr/share/man/pt_BR/man1/raizes.1.gz; do
+    warnings=$(MANWIDTH=80 man -l --warnings "$page" 2>&1 >/dev/null | grep -v "can't set the locale" || true)
+    [ -z "$warnings" ] || fail "man -l $page: $warnings"
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^ *raizes' || fail "man -l $page rendered nothing"
+done
+echo "ok: both manual pages render without a warning"
 passed=$((passed + 1))
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -32,9 +59,6 @@ done
 echo "ok: Depends: $depends"
 passed=$((passed + 1))
 
-root=$(mktemp -d)
-at_exit 'rm -rf "$root"'
-dpkg -x "$deb" "$root"
 "$root/usr/bin/raizes" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa') ||

@@ -1,0 +1,19 @@
+# The one date the build writes anywhere: that of the last commit, or
+# SOURCE_DATE_EPOCH when it is set, never the clock. It reaches the texts
+# made at configure time, the toolkit's resource compiler and cpack.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(RAIZES_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE RAIZES_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT RAIZES_SOURCE_DATE_EPOCH)
+        # A source tree without its history: the date of its files.
+        file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt RAIZES_SOURCE_DATE_EPOCH "%s" UTC)
+    endif()
+    set(ENV{SOURCE_DATE_EPOCH} ${RAIZES_SOURCE_DATE_EPOCH})
+endif()
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${RAIZES_SOURCE_DATE_EPOCH}")
+string(TIMESTAMP RAIZES_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP RAIZES_YEAR "%Y" UTC)
+string(TIMESTAMP RAIZES_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)

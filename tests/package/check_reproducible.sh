@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the package a second time, in another build directory, later and
+# under another umask, and checks that it is byte for byte the first one;
+# when it is not, diffoscope (if installed) shows why.
+# Usage: check_reproducible.sh SOURCE_DIR FIRST_DEB
+set -euo pipefail
+source_dir=$1
+first=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(
+    umask 077
+    cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$work/build" >/dev/null
+)
+"$source_dir/scripts/package.sh" "$work/build" >/dev/null
+second=$(ls "$work"/build/package/raizes_*.deb)
+sha256sum "$first" "$second"
+if ! cmp -s "$first" "$second"; then
+    command -v diffoscope >/dev/null && diffoscope "$first" "$second" || true
+    echo "FAIL: the second build gives other bytes"
+    exit 1
+fi
+echo "ok: two builds give the same package"
+echo "1 passed, 0 failed"
