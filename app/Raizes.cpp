@@ -8,6 +8,7 @@ int RunRaizes() {
     try {
         Application->Initialize();
         Application->SetTitle("Raizes");
+        Application->SetAppId("org.raizes.Raizes");
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const Exception& exception) {

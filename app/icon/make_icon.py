@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a parabola crossing the x axis on teal, from
 one description of its shapes, and writes every file made of it:
-MAINICON.ico (the window's icon, 32 x 32 at 32 bits per pixel), raizes.svg,
-and raizes-32.png and raizes-48.png for the desktop's menus."""
+MAINICON.ico (the Windows program's icon, 32 x 32 at 32 bits per pixel),
+raizes.svg, and raizes-SIZE.png at every size docks and menus use, which are
+also the Linux window's icon."""
 
 import math
 import os
 import struct
 import zlib
+
+PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 UNITS = 32.0  # the shapes are laid out on a 32 x 32 grid
 SUBSAMPLES = 4  # per pixel side, for smooth edges
@@ -122,10 +125,9 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     outputs = {
         "MAINICON.ico": ico(render(32)),
-        "raizes-32.png": png(render(32)),
-        "raizes-48.png": png(render(48)),
         "raizes.svg": svg().encode(),
     }
+    outputs.update({f"raizes-{size}.png": png(render(size)) for size in PNG_SIZES})
     for name, data in outputs.items():
         with open(os.path.join(here, name), "wb") as out:
             out.write(data)

@@ -17,6 +17,16 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes 
 caption=$(xdotool getwindowname "$window")
 [ "$caption" = "Calcula Raizes da Equaçao do 2º Grau" ] || fail "caption is '$caption'"
 
+# The desktop links the window to its entry and icon by its class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../app/desktop/org.raizes.Raizes.desktop")
+class=$(xprop -id "$window" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
+[ -n "$entry_class" ] && [ "$class" = "$entry_class" ] || fail "WM_CLASS is '$class', the entry's StartupWMClass '$entry_class'"
+# Each image of _NET_WM_ICON: width, height, then width × height pixels.
+sizes=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next } w == "" { w = $1; next } { printf "%s%dx%d", sep, w, $1; sep = " "; skip = w * $1; w = "" }')
+[ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ] || fail "the window's icon has the sizes '$sizes'"
+echo "ok: the window's class is the entry's, and its icon has every size docks use"
+
 # Places within the client area: the middles of the boxes and buttons.
 declare -A at=([Edit1]="57 47" [Edit2]="150 47" [Edit3]="229 47" [Edit4]="210 100"
     [Edit5]="210 154" [Button1]="80 100" [Button2]="80 154" [Button3]="80 204")
@@ -87,4 +97,4 @@ timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after closing the window"
 echo "ok: closing the window ends the program with 0"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

@@ -34,6 +34,8 @@ std::optional<String> LoadResource(const String&) {
     return std::nullopt;
 }
 void SetApplicationIcon(const String&) {}
+void SetApplicationId(const String&) {}
+void SetApplicationName(const String&) {}
 void RunUntilClosed(Peer&) {}
 void ShowMessageBox(const String&, const String&, MessageKind) {}
 

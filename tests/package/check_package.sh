@@ -16,8 +16,7 @@ for path in \
     ./usr/bin/raizes \
     ./usr/share/applications/org.raizes.Raizes.desktop \
     ./usr/share/metainfo/org.raizes.Raizes.metainfo.xml \
-    ./usr/share/icons/hicolor/32x32/apps/org.raizes.Raizes.png \
-    ./usr/share/icons/hicolor/48x48/apps/org.raizes.Raizes.png \
+    $(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/org.raizes.Raizes.png"; done) \
     ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg \
     ./usr/share/doc/raizes/LICENSE \
     ./usr/share/doc/raizes/copyright \
@@ -26,7 +25,7 @@ for path in \
     ./usr/share/man/pt_BR/man1/raizes.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-[ "$(grep -c -v '/$' <<<"$contents")" -eq 11 ] || fail "the package holds other files: $contents"
+[ "$(grep -c -v '/$' <<<"$contents")" -eq 16 ] || fail "the package holds other files: $contents"
 echo "ok: the package installs the program, its menu entry, metainfo, icons, licence, copyright, changelog and manual pages"
 passed=$((passed + 1))
 

@@ -55,6 +55,12 @@ std::optional<String> LoadResource(const String& name);
 // The program's icon, from the resource of that name, for all its windows.
 void SetApplicationIcon(const String& resourceName);
 
+// How the desktop knows the program's windows, before the first is made:
+// by the name of its desktop entry, and by the program's name (X11's window
+// class, what screen readers call it).
+void SetApplicationId(const String& id);
+void SetApplicationName(const String& name);
+
 // Shows the form and processes events until the user closes it.
 void RunUntilClosed(Peer& form);
 

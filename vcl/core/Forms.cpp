@@ -62,6 +62,15 @@ void TApplication::Initialize() {
     vcl::backend::SetApplicationIcon("MAINICON");
 }
 
+void TApplication::SetTitle(const String& Value) {
+    title_ = Value;
+    vcl::backend::SetApplicationName(Value);
+}
+
+void TApplication::SetAppId(const String& Value) {
+    vcl::backend::SetApplicationId(Value);
+}
+
 void TApplication::Run() {
     struct EndAfterwards {
         TApplication& application;

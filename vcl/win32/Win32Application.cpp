@@ -44,6 +44,10 @@ void SetApplicationIcon(const String& resourceName) {
     win32::applicationIcon = LoadIconW(GetModuleHandleW(nullptr), win32::ToWide(resourceName).c_str());
 }
 
+// Windows knows the program by its executable.
+void SetApplicationId(const String&) {}
+void SetApplicationName(const String&) {}
+
 void RunUntilClosed(Peer& form) {
     auto& peer = static_cast<win32::FormPeer&>(form);
     peer.closed = false;

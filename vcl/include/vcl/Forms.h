@@ -133,7 +133,12 @@ public:
     void HandleException(std::exception_ptr Error);
 
     const String& Title() const { return title_; }
-    void SetTitle(const String& Value) { title_ = Value; }
+    // The program's name: message boxes' caption, and how the desktop names it.
+    void SetTitle(const String& Value);
+
+    // How the desktop links the program's windows to its menu entry and
+    // icon: the name of that entry, such as "org.example.Program".
+    void SetAppId(const String& Value);
 
 private:
     friend class TForm;
