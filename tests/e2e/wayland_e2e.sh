@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the built program under a headless Wayland compositor, with no X
+# display at all: it must come up as a native Wayland client known by its
+# desktop entry's name, and end with 0 when the compositor closes its window.
+# Usage: wayland_e2e.sh RAIZES CLOSE_MODULE
+set -euo pipefail
+raizes=$1
+close_module=$2
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+socket=wayland-raizes-test
+cleanup() {
+    [ -n "${raizes_pid:-}" ] && kill "$raizes_pid" 2>/dev/null
+    [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --modules="$close_module" \
+    >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
+[ -S "$runtime/$socket" ] || fail "weston did not start: $(cat "$runtime/weston.log")"
+
+env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
+    "$raizes" 2>"$runtime/raizes.log" &
+raizes_pid=$!
+for _ in $(seq 100); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$runtime/raizes.log" && break; sleep 0.1; done
+app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/raizes.log" | head -n 1)
+[ "$app_id" = "org.raizes.Raizes" ] || fail "app_id is '$app_id': $(tail -n 5 "$runtime/raizes.log")"
+echo "ok: a native Wayland window with the app_id org.raizes.Raizes"
+
+sleep 0.5  # until the window is mapped, and so on the compositor's list
+kill -USR1 "$weston_pid"
+code=0
+timeout 10 tail --pid="$raizes_pid" -f /dev/null || fail "the program did not end when its window was closed"
+wait "$raizes_pid" || code=$?
+raizes_pid=
+[ "$code" -eq 0 ] || fail "exit code $code after its window was closed"
+echo "ok: closing the window ends the program with 0"
+echo "2 passed, 0 failed"
