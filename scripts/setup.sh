@@ -14,6 +14,7 @@ test=(
     libgtest-dev googletest
     clang libclang-rt-14-dev
     xvfb xdotool xclip x11-utils libx11-dev weston libweston-10-dev
+    dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine

@@ -21,6 +21,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
                                   .Handler("Button1Click", this, &TForm1::Button1Click)
                                   .Handler("Button2Click", this, &TForm1::Button2Click)
                                   .Handler("Button3Click", this, &TForm1::Button3Click));
+    // What a screen reader says of each box; the buttons are known by their captions.
+    Edit1->SetAccessibleName("Coeficiente A");
+    Edit2->SetAccessibleName("Coeficiente B");
+    Edit3->SetAccessibleName("Coeficiente C");
+    Edit4->SetAccessibleName("Raiz x'");
+    Edit5->SetAccessibleName("Raiz x''");
 }
 
 void ClearForm() {

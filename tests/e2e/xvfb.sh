@@ -2,7 +2,7 @@
 # exit. at_exit COMMAND adds cleanups of the caller's, run before that.
 exit_commands=()
 at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
-run_exit_commands() { for command in "${exit_commands[@]}"; do eval "$command"; done; }
+run_exit_commands() { for command in "${exit_commands[@]}"; do eval "$command" || true; done; }
 trap run_exit_commands EXIT
 
 xvfb_dir=$(mktemp -d)

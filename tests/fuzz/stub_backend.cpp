@@ -14,6 +14,7 @@ public:
     String GetText() const override { return text_; }
     void SetColor(TColor) override {}
     void SetFont(const TFont&) override {}
+    void SetAccessibleName(const String&) override {}
 
 private:
     String text_;

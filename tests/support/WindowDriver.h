@@ -64,6 +64,10 @@ public:
     std::string Text(const std::string& control) const;
     NativeFont Font(const std::string& control) const;
     Painted Colours(const std::string& control) const;
+    // What a screen reader hears the control called, through the platform's accessibility interface.
+    std::string AccessibleName(const std::string& control) const;
+    // Whether that interface carries names that a program gives its controls (Wine's does not).
+    static bool CarriesGivenNames();
 
     // Replaces the box's text with the one given.
     void Type(const std::string& box, const std::string& text) const;

@@ -173,6 +173,17 @@ TEST_F(WindowTest, LooksAsDescribed) {
     }
 }
 
+TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Button1", "Calcula Raizes"}, {"Button2", "Limpa Tela"}, {"Button3", "Instruções"}};
+    for (const auto& [control, name] : buttons) EXPECT_EQ(window->AccessibleName(control), name) << control;
+    if (!WindowDriver::CarriesGivenNames()) GTEST_SKIP() << "the accessibility interface here drops given names";
+    const std::pair<const char*, const char*> boxes[] = {{"Edit1", "Coeficiente A"}, {"Edit2", "Coeficiente B"},
+                                                         {"Edit3", "Coeficiente C"}, {"Edit4", "Raiz x'"},
+                                                         {"Edit5", "Raiz x''"}};
+    for (const auto& [control, name] : boxes) EXPECT_EQ(window->AccessibleName(control), name) << control;
+}
+
 TEST_F(WindowTest, TabVisitsTheBoxesThenTheButtons) {
     window->Focus("Edit1");
     Texts visited;

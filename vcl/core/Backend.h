@@ -29,6 +29,8 @@ public:
     virtual String GetText() const = 0;
     virtual void SetColor(TColor color) = 0;
     virtual void SetFont(const TFont& font) = 0;
+    // What screen readers call the control.
+    virtual void SetAccessibleName(const String& name) = 0;
 };
 
 // A top-level window for a form (parent null), or a control on a form;

@@ -19,6 +19,7 @@ void TControl::CreatePeer(vcl::backend::Peer* ParentPeer) {
     peer_->SetText(text_);
     peer_->SetFont(font_);
     if (color_) peer_->SetColor(*color_);
+    if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
     peer_->SetVisible(visible_);
 }
 
@@ -64,6 +65,11 @@ void TControl::SetParentFont(bool Value) {
 void TControl::SetTabOrder(int Value) {
     tabOrder_ = Value;
     if (parent_ != nullptr) parent_->UpdateTabOrder();
+}
+
+void TControl::SetAccessibleName(const String& Value) {
+    accessibleName_ = Value;
+    if (peer_) peer_->SetAccessibleName(accessibleName_);
 }
 
 String TControl::GetText() const {

@@ -1,4 +1,5 @@
 // The toolkit's application, event loop, message boxes and resources.
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -52,6 +53,11 @@ void InitializeToolkit() {
     toolkitHandler = qInstallMessageHandler(NoDisplayIsFatal);
     application = new QApplication(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    static const bool accessibleForms = [] {
+        QAccessible::installFactory(qt::FormAccessible);
+        return true;
+    }();
+    (void)accessibleForms;
     QApplication::setQuitOnLastWindowClosed(false);
     // The program speaks Brazilian Portuguese whatever the locale, and so
     // does what the toolkit itself writes: menus, buttons of message boxes.

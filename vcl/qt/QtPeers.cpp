@@ -1,6 +1,7 @@
 // The native widgets behind forms and controls.
 #include "QtPeers.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -132,6 +133,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     if (closed) closed();
 }
 
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWindow*>(object);
+    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 bool PaletteWatch::eventFilter(QObject*, QEvent* event) {
     // A change of the desktop's palette reaches a control through its window.
     const bool changed = event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
@@ -170,6 +176,10 @@ void QtPeer::SetFont(const TFont& font) {
     widget_->setFont(ToQFont(font));
     textColor_ = font.Color;
     ApplyColors();
+}
+
+void QtPeer::SetAccessibleName(const String& name) {
+    widget_->setAccessibleName(ToQString(name));
 }
 
 void QtPeer::ApplyColors() {

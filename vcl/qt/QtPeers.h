@@ -1,6 +1,7 @@
 // The Qt side of forms and controls, shared by the peers and the backend.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -18,6 +19,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// Screen readers see a form as a frame named by its caption, not as a pane.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
 // Calls back when the desktop's palette changes, as it does with its theme.
 class PaletteWatch : public QObject {
@@ -43,6 +47,7 @@ public:
     void SetVisible(bool visible) override;
     void SetColor(TColor color) override;
     void SetFont(const TFont& font) override;
+    void SetAccessibleName(const String& name) override;
 
 private:
     // Sets the colours the control has of its own. A system colour is left

@@ -1,5 +1,7 @@
 // The program's side of the native API: the form class, the message loop,
 // message boxes, resources and the user's number format.
+#include <objbase.h>
+
 #include "../core/Backend.h"
 #include "Win32Peers.h"
 #include "Win32Text.h"
@@ -17,6 +19,8 @@ void InitializeToolkit() {
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = win32::kFormClass;
     if (RegisterClassExW(&form) == 0) win32::ThrowLastError();
+    // For the accessibility interface; the thread keeps it until the process ends.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     registered = true;
 }
 

@@ -1,5 +1,9 @@
 #include "Win32Peers.h"
 
+// The accessibility interface's identifiers, defined here.
+#include <initguid.h>
+#include <oleacc.h>
+
 #include <string>
 
 #include "Win32Text.h"
@@ -67,8 +71,29 @@ Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form)
     if (form_ != nullptr) form_->Adopt(*this);
 }
 
+namespace {
+
+// Windows' annotation service, which screen readers' names come from.
+template <class Use>
+void WithAccessibility(Use use) {
+    IAccPropServices* services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   reinterpret_cast<void**>(&services)))) {
+        use(*services);
+        services->Release();
+    }
+}
+
+}  // namespace
+
 Win32Peer::~Win32Peer() {
     if (form_ != nullptr) form_->Release(*this);
+    if (annotated_) {
+        MSAAPROPID name = PROPID_ACC_NAME;
+        WithAccessibility([&](IAccPropServices& services) {
+            services.ClearHwndProps(handle_, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+        });
+    }
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     RemovePropW(handle_, kNameProperty);
     DestroyWindow(handle_);
@@ -128,6 +153,13 @@ void Win32Peer::SetFont(const TFont& font) {
     textColor_ = font.Color;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (old != nullptr) DeleteObject(old);
+}
+
+void Win32Peer::SetAccessibleName(const String& name) {
+    WithAccessibility([&](IAccPropServices& services) {
+        annotated_ = SUCCEEDED(services.SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                                      ToWide(name).c_str()));
+    });
 }
 
 void Win32Peer::Clicked() const {

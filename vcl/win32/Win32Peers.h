@@ -48,6 +48,7 @@ public:
     String GetText() const override;
     void SetColor(TColor color) override;
     void SetFont(const TFont& font) override;
+    void SetAccessibleName(const String& name) override;
 
     void Clicked() const;
     // The text colour as the desktop's theme has it now.
@@ -63,6 +64,7 @@ private:
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
     ATOM name_ = 0;
+    bool annotated_ = false;  // has an accessible name of its own
     TColor textColor_ = clWindowText;
 };
 

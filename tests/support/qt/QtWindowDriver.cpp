@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QHash>
 #include <QImage>
@@ -118,6 +119,15 @@ Painted WindowDriver::Colours(const std::string& control) const {
         if (Distance(count.key(), background) > Distance(text, background)) text = count.key();
     }
     return {RgbOf(QColor(background)), RgbOf(QColor(text))};
+}
+
+std::string WindowDriver::AccessibleName(const std::string& control) const {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&native_->Find(control));
+    return accessible != nullptr ? Utf8(accessible->text(QAccessible::Name)) : "";
+}
+
+bool WindowDriver::CarriesGivenNames() {
+    return true;
 }
 
 void WindowDriver::Type(const std::string& box, const std::string& text) const {

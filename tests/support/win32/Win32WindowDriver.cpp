@@ -1,5 +1,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <initguid.h>
+#include <oleacc.h>
 
 #include <functional>
 #include <map>
@@ -145,6 +147,40 @@ NativeFont WindowDriver::Font(const std::string& control) const {
     GetObjectW(font, sizeof description, &description);
     return {Utf8(description.lfFaceName), description.lfHeight < 0 ? -description.lfHeight : description.lfHeight,
             description.lfWeight >= FW_BOLD, description.lfItalic != 0};
+}
+
+std::string WindowDriver::AccessibleName(const std::string& control) const {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(native_->Find(control), OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "";
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result;
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        result = Utf8(std::wstring(name, SysStringLen(name)));
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
+}
+
+// Gives a window of its own a name through the annotation service, and asks for it back.
+bool WindowDriver::CarriesGivenNames() {
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    IAccPropServices* services = nullptr;
+    bool carried = false;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   reinterpret_cast<void**>(&services)))) {
+        carried = SUCCEEDED(services->SetHwndPropStr(probe, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, L"probe"));
+        services->Release();
+    }
+    DestroyWindow(probe);
+    return carried;
 }
 
 void WindowDriver::Type(const std::string& box, const std::string& text) const {

@@ -49,6 +49,10 @@ public:
     String GetText() const;
     void SetText(const String& Value);
 
+    // What screen readers call the control; empty: its text, as the toolkit has it.
+    const String& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const String& Value);
+
     TForm* Parent() const { return parent_; }
     void SetParent(TForm* AParent);
 
@@ -79,6 +83,7 @@ private:
     int tabOrder_ = -1;
     bool tabStop_;
     String text_;
+    String accessibleName_;
 
     friend class TForm;
 };
