@@ -1,10 +1,22 @@
 // The toolkit's own cost: the main window written straight against Qt,
-// with no component layer and no form description.
+// with no component layer and no form description. Built with TUNED, it
+// also makes the layer's two start-up changes, so that the layer's own cost
+// shows beside it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#ifdef TUNED
+#include <fontconfig/fontconfig.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <thread>
+#endif
 
 namespace {
 
@@ -19,7 +31,23 @@ QFont Font(const char* family, bool boldItalic) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef TUNED
+    std::thread fonts([] { FcInit(); });
     QApplication application(argc, argv);
+    fonts.join();
+    QIcon icon;
+    QDirIterator images(":/icon", QDir::Files);
+    while (images.hasNext()) {
+        QFile file(images.next());
+        QImage image;
+        if (file.open(QIODevice::ReadOnly) && image.loadFromData(file.readAll(), "PNG")) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    QApplication::setWindowIcon(icon);
+#else
+    QApplication application(argc, argv);
+#endif
     QWidget window;
     window.setWindowTitle(QString::fromUtf8("Calcula Raizes da Equaçao do 2º Grau"));
     window.move(0, 0);

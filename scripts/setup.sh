@@ -7,13 +7,13 @@ set -euo pipefail
 
 run=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2
+    qt6-base-dev libfontconfig-dev qt6-wayland qt6-translations-l10n fonts-liberation2
 )
 test=(
     "${run[@]}"
     libgtest-dev googletest
     clang libclang-rt-14-dev
-    xvfb xdotool xclip x11-utils libx11-dev weston libweston-10-dev
+    xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston libweston-10-dev
     dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.

@@ -27,8 +27,11 @@ weston_pid=$!
 for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$runtime/$socket" ] || fail "weston did not start: $(cat "$runtime/weston.log")"
 
+# In a sanitizer build: the toolkit's Wayland client keeps allocations to the
+# end, some in a plugin it unloads first, which the leak checker cannot name.
+# The program's own code is checked for leaks under X11.
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
-    "$raizes" 2>"$runtime/raizes.log" &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$raizes" 2>"$runtime/raizes.log" &
 raizes_pid=$!
 for _ in $(seq 100); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$runtime/raizes.log" && break; sleep 0.1; done
 app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/raizes.log" | head -n 1)
@@ -41,6 +44,6 @@ code=0
 timeout 10 tail --pid="$raizes_pid" -f /dev/null || fail "the program did not end when its window was closed"
 wait "$raizes_pid" || code=$?
 raizes_pid=
-[ "$code" -eq 0 ] || fail "exit code $code after its window was closed"
+[ "$code" -eq 0 ] || fail "exit code $code after its window was closed: $(grep -v "^\[" "$runtime/raizes.log" | tail -n 20)"
 echo "ok: closing the window ends the program with 0"
 echo "2 passed, 0 failed"

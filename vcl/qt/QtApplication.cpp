@@ -12,9 +12,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "../core/Backend.h"
 #include "QtPeers.h"
@@ -49,10 +52,15 @@ void InitializeToolkit() {
     // The toolkit sees the program's name and nothing of its command line.
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
+    // Fontconfig reads its configuration and caches while the toolkit
+    // connects to the display, rather than after; the toolkit then finds it
+    // ready, before it lays out the first text.
+    std::thread fonts([] { FcInit(); });
     // The only fatal message while the toolkit starts is that of the displays.
     toolkitHandler = qInstallMessageHandler(NoDisplayIsFatal);
     application = new QApplication(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    fonts.join();
     static const bool accessibleForms = [] {
         QAccessible::installFactory(qt::FormAccessible);
         return true;
