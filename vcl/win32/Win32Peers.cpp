@@ -26,6 +26,32 @@ COLORREF ToColorRef(TColor color) {
     return RGB(rgb.Red, rgb.Green, rgb.Blue);
 }
 
+// Functions of Windows 10 and later, looked up so that the program still
+// starts on older systems, which have one DPI for every monitor.
+template <class Function>
+Function* User32Function(const char* name) {
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), name)));
+}
+
+int WindowDpi(HWND window) {
+    static auto* const getDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
+    if (getDpiForWindow != nullptr) return static_cast<int>(getDpiForWindow(window));
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void AdjustFrame(RECT& frame, int dpi) {
+    static auto* const adjustForDpi =
+        User32Function<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&frame, kFormStyle, FALSE, WS_EX_CONTROLPARENT, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&frame, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
+    }
+}
+
 // The first control that Tab reaches, for a form that has not had a focus yet.
 HWND FirstTabStop(HWND form) {
     return GetNextDlgTabItem(form, nullptr, FALSE);
@@ -98,7 +124,7 @@ Win32Peer::~Win32Peer() {
     RemovePropW(handle_, kNameProperty);
     DestroyWindow(handle_);
     if (name_ != 0) GlobalDeleteAtom(name_);
-    if (font_ != nullptr) DeleteObject(font_);
+    if (fontHandle_ != nullptr) DeleteObject(fontHandle_);
     if (ownsBrush_) DeleteObject(brush_);
 }
 
@@ -114,7 +140,22 @@ void Win32Peer::SetName(const String& name) {
 }
 
 void Win32Peer::SetBounds(int left, int top, int width, int height) {
-    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    bounds_ = {left, top, width, height};
+    ApplyBounds();
+}
+
+void Win32Peer::ApplyBounds() {
+    SetWindowPos(handle_, nullptr, Scaled(bounds_.left), Scaled(bounds_.top), Scaled(bounds_.width),
+                 Scaled(bounds_.height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Win32Peer::Dpi() const {
+    return form_->Dpi();
+}
+
+void Win32Peer::Rescale() {
+    ApplyBounds();
+    if (font_) ApplyFont();
 }
 
 void Win32Peer::SetVisible(bool visible) {
@@ -144,14 +185,20 @@ COLORREF Win32Peer::TextColor() const {
 }
 
 void Win32Peer::SetFont(const TFont& font) {
-    const HFONT old = font_;
-    font_ = CreateFontW(font.Height, 0, 0, 0, font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
-                        font.Style.Contains(TFontStyle::fsItalic), font.Style.Contains(TFontStyle::fsUnderline),
-                        font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        ToWide(font.Name).c_str());
+    font_ = font;
     textColor_ = font.Color;
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    ApplyFont();
+}
+
+void Win32Peer::ApplyFont() {
+    const TFont& font = *font_;
+    const HFONT old = fontHandle_;
+    fontHandle_ = CreateFontW(Scaled(font.Height), 0, 0, 0, font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
+                              font.Style.Contains(TFontStyle::fsItalic), font.Style.Contains(TFontStyle::fsUnderline),
+                              font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                              ToWide(font.Name).c_str());
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_), TRUE);
     if (old != nullptr) DeleteObject(old);
 }
 
@@ -166,7 +213,7 @@ void Win32Peer::Clicked() const {
     if (clicked_) clicked_();
 }
 
-FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr) {
+FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr), dpi_(WindowDpi(Handle())) {
     if (applicationIcon != nullptr) {
         SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon));
         SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(applicationIcon));
@@ -180,12 +227,21 @@ const Win32Peer* FormPeer::Control(HWND handle, int id) const {
     return nullptr;
 }
 
-// The place of the frame, and the size of the client area inside it.
-void FormPeer::SetBounds(int left, int top, int width, int height) {
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
-    SetWindowPos(Handle(), nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
+// The place of the frame on the screen, and the size of the client area
+// inside it at the form's DPI.
+void FormPeer::ApplyBounds() {
+    RECT frame{0, 0, Scaled(bounds_.width), Scaled(bounds_.height)};
+    AdjustFrame(frame, dpi_);
+    SetWindowPos(Handle(), nullptr, bounds_.left, bounds_.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormPeer::DpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    bounds_.left = suggested.left;
+    bounds_.top = suggested.top;
+    Rescale();
+    for (Win32Peer* control : controls_) control->Rescale();
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -233,6 +289,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 return 1;
             }
             break;
+        case WM_DPICHANGED:
+            form->DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_SYSCOLORCHANGE:
             // The desktop's theme changed: system colours are looked up anew as the form repaints.
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -273,7 +332,7 @@ std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void
     };
     switch (kind) {
         case PeerKind::Edit: return control(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr);
-        case PeerKind::Label: return control(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, nullptr);
+        case PeerKind::Label: return control(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, nullptr);  // a caption never wraps
         case PeerKind::Button: return control(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }

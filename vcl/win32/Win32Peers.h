@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "../core/Backend.h"
@@ -51,16 +52,33 @@ public:
     void SetAccessibleName(const String& name) override;
 
     void Clicked() const;
+    // The pixels per inch the control is drawn at: its monitor's.
+    virtual int Dpi() const;
+    // Draws the control again at its form's DPI, which has changed.
+    void Rescale();
     // The text colour as the desktop's theme has it now.
     COLORREF TextColor() const;
     // The background brush; null while the control has no colour of its own.
     HBRUSH Brush() const { return brush_; }
 
+protected:
+    // A length of the description, at 96 DPI, in pixels at the control's DPI.
+    int Scaled(int length) const { return MulDiv(length, Dpi(), 96); }
+    // Places and sizes the native window at the control's DPI.
+    virtual void ApplyBounds();
+
+    struct Bounds {
+        int left, top, width, height;
+    } bounds_{};  // as the description has them, at 96 DPI
+
 private:
+    void ApplyFont();
+
     HWND handle_;
     std::function<void()> clicked_;
     FormPeer* form_;
-    HFONT font_ = nullptr;
+    std::optional<TFont> font_;  // as the description has it
+    HFONT fontHandle_ = nullptr;
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
     ATOM name_ = 0;
@@ -71,7 +89,9 @@ private:
 class FormPeer : public Win32Peer {
 public:
     FormPeer();
-    void SetBounds(int left, int top, int width, int height) override;
+    int Dpi() const override { return dpi_; }
+    // The window moved to a monitor of another DPI: at the place the system suggests.
+    void DpiChanged(int dpi, const RECT& suggested);
 
     // The form's own control of that handle and id; null for any other
     // window, which the form never trusts with a call.
@@ -84,7 +104,10 @@ public:
     bool closed = false;
 
 private:
+    void ApplyBounds() override;
+
     std::vector<Win32Peer*> controls_;
+    int dpi_;
 };
 
 }  // namespace vcl::win32

@@ -1,0 +1,55 @@
+// The window at its monitor's DPI: the client area, every control's place
+// and size and every font's height are the description's, at 96 DPI,
+// scaled by DPI / 96. Its own ctest entry runs it again in a prefix set to
+// 192 DPI, and says so in RAIZES_EXPECT_DPI.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../support/WindowDriver.h"
+#include "Unit1.h"
+
+namespace {
+
+int SystemDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+TEST(Dpi, TheWindowIsScaledToTheMonitor) {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    WindowDriver window("Form1");
+    const int dpi = SystemDpi();
+    if (const char* expected = std::getenv("RAIZES_EXPECT_DPI")) {
+        ASSERT_EQ(dpi, std::atoi(expected));
+    }
+    const auto scaled = [&](int length) { return MulDiv(length, dpi, 96); };
+
+    EXPECT_EQ(window.FormPlace().width, scaled(304));
+    EXPECT_EQ(window.FormPlace().height, scaled(241));
+    const struct {
+        const char* name;
+        Place place;
+    } controls[] = {
+        {"Label2", {88, 40, 20, 14}},   {"Label3", {181, 40, 16, 14}},  {"Label4", {260, 40, 15, 14}},
+        {"Label1", {143, 92, 14, 14}},  {"Label5", {142, 147, 16, 14}}, {"Edit1", {32, 37, 50, 21}},
+        {"Edit2", {125, 37, 50, 21}},   {"Edit3", {204, 37, 50, 21}},   {"Edit4", {166, 90, 88, 21}},
+        {"Edit5", {166, 144, 88, 21}},  {"Button1", {32, 88, 97, 25}},  {"Button2", {32, 142, 97, 25}},
+        {"Button3", {32, 192, 97, 25}},
+    };
+    for (const auto& [name, place] : controls) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(window.ControlPlace(name),
+                  (Place{scaled(place.left), scaled(place.top), scaled(place.width), scaled(place.height)}));
+        EXPECT_EQ(window.Font(name).height, scaled(11));
+    }
+    Application->Terminate();
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Under Wine: the installer installs silently, the installed program shows
+# its window, the uninstall entry is registered, and the uninstaller takes
+# away every file, shortcut and key the installer made, and nothing else.
+# Then the portable zip holds exactly the program and its licence.
+# Usage: check_installer.sh SETUP_EXE ZIP RAIZES_EXE   (in ctest.sh's prefix)
+set -euo pipefail
+setup=$1
+zip=$2
+exe=$3
+
+fail() { echo "FAIL: $*"; exit 1; }
+passed=0
+
+drive=$WINEPREFIX/drive_c
+installed="$drive/Program Files/Raizes"
+shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Raizes.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes'
+# What the installer may touch: Program Files, the Start menu, the uninstall keys.
+snapshot() {
+    find "$drive/Program Files" "$drive/ProgramData/Microsoft/Windows/Start Menu" | sort
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' | sort
+}
+before=$(snapshot)
+
+timeout 60 wine "$setup" /S
+for file in raizes.exe LICENSE.txt uninstall.exe; do [ -f "$installed/$file" ] || fail "no $file installed"; done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+cmp -s "$installed/raizes.exe" "$exe" || fail "the installed raizes.exe is not the one built"
+entry=$(wine reg query "$key" | tr -d '\r')
+for value in "DisplayName    REG_SZ    Raizes" "DisplayVersion    REG_SZ    1.0.0" "Publisher    REG_SZ    The Raizes developers" \
+    "DisplayIcon    REG_SZ    C:\\Program Files\\Raizes\\raizes.exe,0" "EstimatedSize    REG_DWORD"; do
+    grep -qF "$value" <<<"$entry" || fail "the uninstall entry lacks '$value': $entry"
+done
+echo "ok: /S installs the program, its licence, the uninstaller, the shortcut and the uninstall entry"
+passed=$((passed + 1))
+
+wine "C:\\Program Files\\Raizes\\raizes.exe" &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa' >/dev/null ||
+    fail "the installed program showed no window"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "ok: the installed program shows its window"
+passed=$((passed + 1))
+
+# The uninstaller runs a copy of itself from the temporary folder, and returns at once.
+timeout 60 wine "C:\\Program Files\\Raizes\\uninstall.exe" /S
+for _ in $(seq 300); do
+    [ "$(snapshot)" = "$before" ] && break
+    sleep 0.1
+done
+[ "$(snapshot)" = "$before" ] || fail "after uninstalling, these differ: $(diff <(echo "$before") <(snapshot))"
+echo "ok: /S uninstalls every file, the shortcut and the key, and nothing else"
+passed=$((passed + 1))
+
+[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt raizes.exe " ] || fail "the zip holds $(unzip -Z1 "$zip")"
+unzip -p "$zip" raizes.exe | cmp -s - "$exe" || fail "the zip's raizes.exe is not the one built"
+echo "ok: the zip holds raizes.exe, the one built and tested, and its licence"
+passed=$((passed + 1))
+echo "$passed passed, 0 failed"
