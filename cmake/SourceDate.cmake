@@ -11,6 +11,12 @@ else()
         file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt RAIZES_SOURCE_DATE_EPOCH "%s" UTC)
     endif()
     set(ENV{SOURCE_DATE_EPOCH} ${RAIZES_SOURCE_DATE_EPOCH})
+    # A new commit configures again, so that the date follows it.
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --absolute-git-dir
+        OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(EXISTS "${git_dir}/logs/HEAD")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${git_dir}/logs/HEAD")
+    endif()
 endif()
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${RAIZES_SOURCE_DATE_EPOCH}")

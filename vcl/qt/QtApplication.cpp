@@ -1,15 +1,11 @@
 // The toolkit's application, event loop, message boxes and resources.
 #include <QAccessible>
 #include <QApplication>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
-#include <QIcon>
-#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPointer>
 #include <QTranslator>
 #include <fontconfig/fontconfig.h>
@@ -93,19 +89,8 @@ std::optional<String> LoadResource(const String& name) {
     return String(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The icon's images are PNG resources in a folder of that name, each read
-// by the toolkit's built-in reader: no image-format plugin, no MIME lookup.
 void SetApplicationIcon(const String& resourceName) {
-    QIcon icon;
-    QDirIterator images(":/" + QString::fromLatin1(resourceName), QDir::Files);
-    while (images.hasNext()) {
-        QFile file(images.next());
-        QImage image;
-        if (file.open(QIODevice::ReadOnly) && image.loadFromData(file.readAll(), "PNG")) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
-    }
-    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+    qt::SetIconAfterFirstPaint(QString::fromLatin1(resourceName));
 }
 
 void SetApplicationId(const String& id) {

@@ -69,6 +69,7 @@ Rgb WindowDriver::FormColour() const {
 }
 
 bool WindowDriver::HasIcon() const {
+    QApplication::processEvents();  // the icon follows the first paint
     return native_->window->windowIcon().availableSizes().contains(QSize(32, 32));
 }
 
