@@ -1,6 +1,7 @@
 # The one date the build writes anywhere: that of the last commit, or
 # SOURCE_DATE_EPOCH when it is set, never the clock. It reaches the texts
-# made at configure time, the toolkit's resource compiler and cpack.
+# made at configure time, the toolkit's resource compiler, cpack, and
+# scripts/package.sh through the file SOURCE_DATE_EPOCH in the build.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(RAIZES_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -18,6 +19,7 @@ else()
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${git_dir}/logs/HEAD")
     endif()
 endif()
+file(WRITE ${PROJECT_BINARY_DIR}/SOURCE_DATE_EPOCH "${RAIZES_SOURCE_DATE_EPOCH}\n")  # for scripts/package.sh
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${RAIZES_SOURCE_DATE_EPOCH}")
 string(TIMESTAMP RAIZES_DATE "%Y-%m-%d" UTC)
