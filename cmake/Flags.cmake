@@ -1,0 +1,21 @@
+# The project's own compile and link flags, on one target that each of the
+# project's targets links privately: sources of others built here, such as
+# GoogleTest for Windows, get none of them.
+add_library(raizes_flags INTERFACE)
+target_compile_options(raizes_flags INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${RAIZES_WERROR}>:-Werror>)
+if(RAIZES_SANITIZE)
+    target_compile_options(raizes_flags INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(raizes_flags INTERFACE -fsanitize=address,undefined)
+endif()
+if(RAIZES_FUZZ)
+    target_compile_options(raizes_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+elseif(NOT WIN32)
+    # Debian's hardening, as dpkg-buildflags gives it with hardening=+all.
+    target_compile_options(raizes_flags INTERFACE -fstack-protector-strong -fstack-clash-protection -fcf-protection
+        -Wformat -Werror=format-security $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    target_link_options(raizes_flags INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+    # No build path goes into what is built.
+    target_compile_options(raizes_flags INTERFACE
+        -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()
