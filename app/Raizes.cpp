@@ -2,7 +2,7 @@
 
 #include <vcl/Vcl.h>
 
-#include "Unit1.h"
+#include <ui/Unit1.h>
 
 int RunRaizes() {
     try {

@@ -1,4 +1,4 @@
-#include "Raizes.h"
+#include <app/Raizes.h>
 
 // The program takes no arguments.
 int main() {

@@ -1,7 +1,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "Raizes.h"
+#include <app/Raizes.h>
 
 // The program takes no arguments.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -4,7 +4,7 @@
 
 #include <vcl/Vcl.h>
 
-#include "solver.h"
+#include <solver/solver.h>
 
 class TForm1 : public TForm {
 public:  // the controls its description creates

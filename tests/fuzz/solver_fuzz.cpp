@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "../solver/exact_reference.h"
-#include "solver.h"
+#include <solver/solver.h>
 
 namespace {
 

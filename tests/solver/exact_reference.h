@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "solver.h"
+#include <solver/solver.h>
 
 __extension__ using Quad = __float128;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exact_reference.h"
-#include "solver.h"
+#include <solver/solver.h>
 
 namespace {
 

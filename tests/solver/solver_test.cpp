@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "solver.h"
+#include <solver/solver.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/WindowDriver.h"
-#include "Raizes.h"
+#include <app/Raizes.h>
 #include "vcl/Vcl.h"
 
 namespace {

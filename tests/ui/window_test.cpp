@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "../support/WindowDriver.h"
-#include "Unit1.h"
+#include <ui/Unit1.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "../support/WindowDriver.h"
-#include "Unit1.h"
+#include <ui/Unit1.h>
 
 namespace {
 

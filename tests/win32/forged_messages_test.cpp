@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/WindowDriver.h"
-#include "Unit1.h"
+#include <ui/Unit1.h>
+#include <vcl/win32/Win32Peers.h>
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(ForgedMessages, NamingAForeignWindowCallNothing) {
     Application->Initialize();
     Application->CreateForm(Form1);
     WindowDriver window("Form1");
-    const HWND form = FindWindowW(L"VclForm", nullptr);
+    const HWND form = FindWindowW(vcl::win32::kFormClass, nullptr);
     ASSERT_NE(form, nullptr);
 
     // A window of someone else's, whose user data points where they like.

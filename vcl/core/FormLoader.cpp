@@ -4,7 +4,6 @@
 
 #include "FormLoader.h"
 
-#include "Backend.h"
 #include "FormReader.h"
 #include "vcl/Forms.h"
 
@@ -36,13 +35,6 @@ const ControlClass* FindControlClass(const String& name) {
         if (name == control.name) return &control;
     }
     return nullptr;
-}
-
-String Upper(String text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
 }
 
 class Loader {
@@ -247,11 +239,4 @@ private:
 void vcl::LoadFormDescription(TForm& form, const String& resource, const String& formClass,
                               std::string_view text, const TFormBindings& bindings) {
     Loader(resource, formClass, bindings, form).Load(ReadFormDescription(resource, text));
-}
-
-void TForm::ReadDescription(const String& FormClassName, const TFormBindings& Bindings) {
-    const String resource = Upper(FormClassName);
-    const std::optional<String> text = vcl::backend::LoadResource(resource);
-    if (!text) throw Exception("The form description " + resource + " is missing.");
-    vcl::LoadFormDescription(*this, resource, FormClassName, *text, Bindings);
 }

@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "Backend.h"
-#include "vcl/Dialogs.h"
+#include "FormLoader.h"
 
 namespace {
 
 TApplication theApplication;
+
+String Upper(String text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -23,6 +30,13 @@ TForm::~TForm() {
     // The controls go first, while the native window they sit on still exists.
     DestroyComponents();
     if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
+}
+
+void TForm::ReadDescription(const String& FormClassName, const TFormBindings& Bindings) {
+    const String resource = Upper(FormClassName);
+    const std::optional<String> text = vcl::backend::LoadResource(resource);
+    if (!text) throw Exception("The form description " + resource + " is missing.");
+    vcl::LoadFormDescription(*this, resource, FormClassName, *text, Bindings);
 }
 
 void TForm::InsertControl(TControl& Control) {
@@ -109,8 +123,4 @@ void TApplication::HandleException(std::exception_ptr Error) {
     } catch (...) {
         ShowException(Exception(""));
     }
-}
-
-void ShowMessage(const String& Msg) {
-    Application->ShowMessageBox(Msg, false);
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "../WindowDriver.h"
+#include "vcl/win32/Win32Peers.h"  // the property that holds each window's component name
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string WindowText(HWND window) {
 
 // The component name the layer keeps on each native window.
 std::string NameOf(HWND window) {
-    const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, L"VclName")));
+    const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, vcl::win32::kNameProperty)));
     wchar_t name[256] = {};
     return atom == 0 ? "" : Utf8(std::wstring(name, GlobalGetAtomNameW(atom, name, 256)));
 }
