@@ -14,13 +14,13 @@ using vcl::FormValue;
 namespace {
 
 template <class Control>
-std::unique_ptr<TControl> Make(TComponent* owner) {
-    return std::make_unique<Control>(owner);
+TControl& Make(TComponent& owner) {
+    return owner.MakeComponent<Control>();
 }
 
 struct ControlClass {
     const char* name;
-    std::unique_ptr<TControl> (*make)(TComponent*);
+    TControl& (*make)(TComponent& owner);
     const char* textProperty;  // the property that holds the control's text
 };
 
@@ -88,7 +88,7 @@ private:
             Fail(object.children.front().line, object.className + " cannot hold other controls");
         }
 
-        TControl& control = form_.InsertComponent(controlClass->make(&form_));
+        TControl& control = controlClass->make(form_);
         control.SetName(object.name);
         control.SetParent(&form_);
         for (const FormProperty& property : object.properties) {

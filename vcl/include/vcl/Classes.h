@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "SysUtils.h"
@@ -28,12 +29,15 @@ public:
     const String& Name() const { return name_; }
     virtual void SetName(const String& Name) { name_ = Name; }
 
-    // Takes ownership of a component made with this one as its owner.
-    template <class T>
-    T& InsertComponent(std::unique_ptr<T> Component) {
-        T* inserted = Component.get();
-        components_.push_back(std::move(Component));
-        return *inserted;
+    // Makes a component with this one as its owner, which keeps it: made and
+    // adopted in one step, so that no component has one owner and sits in
+    // another's list.
+    template <class T, class... Arguments>
+    T& MakeComponent(Arguments&&... arguments) {
+        auto component = std::make_unique<T>(this, std::forward<Arguments>(arguments)...);
+        T& made = *component;
+        components_.push_back(std::move(component));
+        return made;
     }
     void DestroyComponents();
 

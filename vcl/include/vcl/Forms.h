@@ -105,10 +105,9 @@ public:
     template <class Form>
     void CreateForm(Form*& Reference) {
         Initialize();
-        auto form = std::make_unique<Form>(this);
-        Reference = form.get();
-        if (mainForm_ == nullptr) mainForm_ = form.get();
-        InsertComponent(std::move(form));
+        Form& form = MakeComponent<Form>();
+        Reference = &form;
+        if (mainForm_ == nullptr) mainForm_ = &form;
         references_.push_back([&Reference] { Reference = nullptr; });
     }
 
