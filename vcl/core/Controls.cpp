@@ -1,9 +1,20 @@
 #include "vcl/Controls.h"
 
+#include <algorithm>
+
 #include "Backend.h"
-#include "vcl/Forms.h"
 
 using vcl::backend::PeerKind;
+
+namespace {
+
+TControlHost* host = nullptr;
+
+}  // namespace
+
+void SetControlHost(TControlHost* Host) {
+    host = Host;
+}
 
 TControl::TControl(TComponent* AOwner, PeerKind Kind, TColor DefaultColor, bool ATabStop)
     : TComponent(AOwner), kind_(Kind), defaultColor_(DefaultColor), tabStop_(ATabStop) {}
@@ -59,6 +70,10 @@ void TControl::ApplyFont(const TFont& Value) {
 
 void TControl::SetParentFont(bool Value) {
     parentFont_ = Value;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
     if (parentFont_ && parent_ != nullptr) ApplyFont(parent_->Font());
 }
 
@@ -81,7 +96,7 @@ void TControl::SetText(const String& Value) {
     if (peer_) peer_->SetText(text_);
 }
 
-void TControl::SetParent(TForm* AParent) {
+void TControl::SetParent(TWinControl* AParent) {
     if (AParent == parent_) return;
     text_ = GetText();
     if (parent_ != nullptr) parent_->RemoveControl(*this);
@@ -89,15 +104,43 @@ void TControl::SetParent(TForm* AParent) {
     parent_ = AParent;
     if (parent_ == nullptr) return;
     if (parentFont_) font_ = parent_->Font();
-    CreatePeer(&parent_->FormPeer());
+    CreatePeer(parent_->Peer());
     parent_->InsertControl(*this);
 }
 
 void TControl::Click() {
-    if (!OnClick || Application->ShowingMessage()) return;
+    if (!OnClick || (host != nullptr && !host->AcceptsClicks())) return;
     try {
         OnClick(this);
     } catch (...) {
-        Application->HandleException(std::current_exception());
+        if (host == nullptr) throw;
+        host->HandleException(std::current_exception());
     }
+}
+
+void TWinControl::InsertControl(TControl& Control) {
+    controls_.push_back(&Control);
+    UpdateTabOrder();
+}
+
+void TWinControl::RemoveControl(TControl& Control) {
+    std::erase(controls_, &Control);
+}
+
+void TWinControl::UpdateTabOrder() {
+    std::vector<TControl*> stops;
+    for (TControl* control : controls_) {
+        if (control->TabStop()) stops.push_back(control);
+    }
+    // Controls without a tab order of their own keep the order they came in.
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    std::vector<vcl::backend::Peer*> order;
+    for (TControl* control : stops) order.push_back(control->Peer());
+    vcl::backend::SetTabOrder(order);
+}
+
+void TWinControl::FontChanged() {
+    for (TControl* control : controls_) control->ParentFontChanged();
 }

@@ -1,7 +1,5 @@
 #include "vcl/Forms.h"
 
-#include <algorithm>
-
 #include "Backend.h"
 #include "FormLoader.h"
 
@@ -20,7 +18,7 @@ String Upper(String text) {
 
 TApplication* Application = &theApplication;
 
-TForm::TForm(TComponent* AOwner) : TControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
     Application->Initialize();
     SetVisible(false);
     CreatePeer(nullptr);
@@ -39,33 +37,12 @@ void TForm::ReadDescription(const String& FormClassName, const TFormBindings& Bi
     vcl::LoadFormDescription(*this, resource, FormClassName, *text, Bindings);
 }
 
-void TForm::InsertControl(TControl& Control) {
-    controls_.push_back(&Control);
-    UpdateTabOrder();
+TApplication::TApplication() : TComponent(nullptr) {
+    SetControlHost(this);
 }
 
-void TForm::RemoveControl(TControl& Control) {
-    std::erase(controls_, &Control);
-}
-
-void TForm::UpdateTabOrder() {
-    std::vector<TControl*> stops;
-    for (TControl* control : controls_) {
-        if (control->TabStop()) stops.push_back(control);
-    }
-    // Controls without a tab order of their own keep the order they came in.
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    std::vector<vcl::backend::Peer*> order;
-    for (TControl* control : stops) order.push_back(control->Peer());
-    vcl::backend::SetTabOrder(order);
-}
-
-void TForm::FontChanged() {
-    for (TControl* control : controls_) {
-        if (control->ParentFont()) control->ApplyFont(Font());
-    }
+TApplication::~TApplication() {
+    SetControlHost(nullptr);
 }
 
 void TApplication::Initialize() {
@@ -90,7 +67,7 @@ void TApplication::Run() {
         TApplication& application;
         ~EndAfterwards() { application.Terminate(); }
     } endAfterwards{*this};
-    if (mainForm_ != nullptr) vcl::backend::RunUntilClosed(mainForm_->FormPeer());
+    if (mainForm_ != nullptr) vcl::backend::RunUntilClosed(*mainForm_->Peer());
 }
 
 void TApplication::Terminate() {

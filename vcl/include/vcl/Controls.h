@@ -1,8 +1,10 @@
 // Controls: the visible components, each backed by a native window or widget.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -12,10 +14,25 @@ class Peer;
 enum class PeerKind;
 }  // namespace vcl::backend
 
-class TForm;
+class TWinControl;
+
+// What controls ask of the program around them: whether a click may start
+// a command now, and where an exception that a handler throws goes.
+class TControlHost {
+public:
+    virtual bool AcceptsClicks() const = 0;
+    virtual void HandleException(std::exception_ptr Error) = 0;
+
+protected:
+    ~TControlHost() = default;
+};
+
+// The host of every control; the application installs itself.
+void SetControlHost(TControlHost* Host);
 
 // Every property is kept here and handed to the native control, which is
-// made when the control gets its parent (a form makes its own at once).
+// made when the control gets its parent (a windowed container makes its
+// own at once).
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -53,18 +70,23 @@ public:
     const String& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const String& Value);
 
-    TForm* Parent() const { return parent_; }
-    void SetParent(TForm* AParent);
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* AParent);
+    // Takes its parent's font again, if it follows its parent's.
+    void ParentFontChanged();
+
+    // The native side; null until the control has a parent.
+    vcl::backend::Peer* Peer() const { return peer_.get(); }
 
     void SetName(const String& Name) override;
 
     TNotifyEvent OnClick;
-    // Calls OnClick; an exception it throws is shown, and the program goes on.
+    // Calls OnClick, unless the host takes no clicks now; an exception it
+    // throws goes to the host, and the program goes on.
     void Click();
 
 protected:
     TControl(TComponent* AOwner, vcl::backend::PeerKind Kind, TColor DefaultColor, bool ATabStop);
-    vcl::backend::Peer* Peer() const { return peer_.get(); }
     void CreatePeer(vcl::backend::Peer* ParentPeer);
     // Changes the font without touching ParentFont, as inheriting does.
     void ApplyFont(const TFont& Value);
@@ -73,7 +95,7 @@ protected:
 private:
     vcl::backend::PeerKind kind_;
     std::unique_ptr<vcl::backend::Peer> peer_;
-    TForm* parent_ = nullptr;
+    TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     TColor defaultColor_;
@@ -84,6 +106,23 @@ private:
     bool tabStop_;
     String text_;
     String accessibleName_;
+};
 
-    friend class TForm;
+// A control that holds others on its native window: the list of them, the
+// order in which Tab visits them, and the native parent they sit on.
+class TWinControl : public TControl {
+public:
+    // Called by a control as it takes this parent, and as it leaves it.
+    void InsertControl(TControl& Control);
+    void RemoveControl(TControl& Control);
+    // Hands the native side the order in which Tab visits the controls.
+    void UpdateTabOrder();
+
+protected:
+    using TControl::TControl;
+    // The controls that follow this one's font take it.
+    void FontChanged() override;
+
+private:
+    std::vector<TControl*> controls_;
 };

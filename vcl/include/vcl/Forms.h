@@ -48,7 +48,7 @@ private:
 // A top-level window. Its Left and Top are its place on the screen; its
 // Width and Height, also ClientWidth and ClientHeight, those of its client
 // area, inside a frame that the desktop draws.
-class TForm : public TControl {
+class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -77,23 +77,17 @@ protected:
     void ReadDescription(const String& FormClassName, const TFormBindings& Bindings);
 
 private:
-    friend class TControl;
-    friend class TApplication;
-    void InsertControl(TControl& Control);
-    void RemoveControl(TControl& Control);
-    void UpdateTabOrder();
-    void FontChanged() override;
-    vcl::backend::Peer& FormPeer() const { return *Peer(); }
-
-    std::vector<TControl*> controls_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool oldCreateOrder_ = false;
 };
 
-class TApplication : public TComponent {
+// The program's application: it owns the forms, and is the host of their
+// controls.
+class TApplication : public TComponent, public TControlHost {
 public:
-    TApplication() : TComponent(nullptr) {}
+    TApplication();
+    ~TApplication() override;
 
     // Starts the toolkit, reads the user's number format, sets the icon;
     // once, until the application terminates.
@@ -129,7 +123,8 @@ public:
     bool ShowingMessage() const { return messagesOpen_ > 0; }
     // Shows the exception in flight: its message if it is an Exception,
     // otherwise an empty one.
-    void HandleException(std::exception_ptr Error);
+    void HandleException(std::exception_ptr Error) override;
+    bool AcceptsClicks() const override { return !ShowingMessage(); }
 
     const String& Title() const { return title_; }
     // The program's name: message boxes' caption, and how the desktop names it.
