@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 
 #include "../support/WindowDriver.h"
 #include <ui/Unit1.h>
@@ -56,43 +57,59 @@ protected:
     std::unique_ptr<WindowDriver> window;
 };
 
-TEST_F(WindowTest, CalculateShowsTheRightMessageAtTheRightTime) {
-    const Texts empty = {"", "", "", "", ""};
-    const struct {
-        Texts coefficients;   // none: the texts at start
-        std::string message;  // empty: none
-        Texts whileOpen;      // the five boxes while the message is open
-        Texts after;
-    } cases[] = {
-        {{}, "Nao existe Raiz", empty, empty},
-        {{"1", "-3", "2"}, "", {}, {"1", "-3", "2", "2", "1"}},
-        {{"0", "2", "-4"},
-         "Equacao do 1º Grau -- Só existe uma raiz",
-         {"0", "2", "-4", "old x'", "old x''"},
-         {"0", "2", "-4", "2", ""}},
-        {{"1", "2", "1"}, "Só existe uma raiz", {"1", "2", "1", "old x'", "old x''"}, {"1", "2", "1", "-1", ""}},
-        {{"1", "0", "1"}, "Delta < 0\nNao existe Raiz", empty, empty},
-        {{"0", "0", "5"}, "Nao existe Raiz", empty, empty},
-        {{"2.9", "0", "-8"}, "", {}, {"2.9", "0", "-8", "2", "-2"}},
-        {{"3", "1", "-1"}, "", {}, {"3", "1", "-1", "0.43425855", "-0.7675919"}},
-        {{"-1", "0", "4"}, "", {}, {"-1", "0", "4", "-2", "2"}},
-        {{"1", "100000", "1"}, "", {}, {"1", "100000", "1", "-0.00001", "-100000"}},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.coefficients.empty() ? "A, B, C" : test.coefficients[0] + ", " + test.coefficients[1] +
-                                                                 ", " + test.coefficients[2]);
-        TypeCoefficients(test.coefficients);
-        // What the user typed into the result boxes is never read, only replaced.
-        window->Type("Edit4", "old x'");
-        window->Type("Edit5", "old x''");
+// One calculation, each on a fresh window.
+struct Calculation {
+    const char* name;
+    Texts coefficients;   // none: the texts at start
+    std::string message;  // empty: none
+    Texts whileOpen;      // the five boxes while the message is open
+    Texts after;
+};
 
-        std::vector<Texts> whileOpen;
-        const Texts messages = ClickAndAnswer("Button1", &whileOpen);
-        EXPECT_EQ(messages, test.message.empty() ? Texts() : Texts{test.message});
-        EXPECT_EQ(whileOpen, test.message.empty() ? std::vector<Texts>() : std::vector<Texts>{test.whileOpen});
-        EXPECT_EQ(BoxTexts(), test.after);
-    }
+void PrintTo(const Calculation& calculation, std::ostream* out) {
+    *out << calculation.name;
 }
+
+class CalculateTest : public WindowTest, public ::testing::WithParamInterface<Calculation> {};
+
+TEST_P(CalculateTest, ShowsTheRightMessageAtTheRightTime) {
+    const Calculation& test = GetParam();
+    TypeCoefficients(test.coefficients);
+    // What the user typed into the result boxes is never read, only replaced.
+    window->Type("Edit4", "old x'");
+    window->Type("Edit5", "old x''");
+
+    std::vector<Texts> whileOpen;
+    const Texts messages = ClickAndAnswer("Button1", &whileOpen);
+    EXPECT_EQ(messages, test.message.empty() ? Texts() : Texts{test.message});
+    EXPECT_EQ(whileOpen, test.message.empty() ? std::vector<Texts>() : std::vector<Texts>{test.whileOpen});
+    EXPECT_EQ(BoxTexts(), test.after);
+}
+
+const Texts kEmpty = {"", "", "", "", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculateTest,
+    ::testing::Values(
+        Calculation{"AtStart", {}, "Nao existe Raiz", kEmpty, kEmpty},
+        Calculation{"TwoRoots", {"1", "-3", "2"}, "", {}, {"1", "-3", "2", "2", "1"}},
+        Calculation{"FirstDegree",
+                    {"0", "2", "-4"},
+                    "Equacao do 1º Grau -- Só existe uma raiz",
+                    {"0", "2", "-4", "old x'", "old x''"},
+                    {"0", "2", "-4", "2", ""}},
+        Calculation{"DoubleRoot",
+                    {"1", "2", "1"},
+                    "Só existe uma raiz",
+                    {"1", "2", "1", "old x'", "old x''"},
+                    {"1", "2", "1", "-1", ""}},
+        Calculation{"NegativeDelta", {"1", "0", "1"}, "Delta < 0\nNao existe Raiz", kEmpty, kEmpty},
+        Calculation{"NoRoot", {"0", "0", "5"}, "Nao existe Raiz", kEmpty, kEmpty},
+        Calculation{"FractionDropped", {"2.9", "0", "-8"}, "", {}, {"2.9", "0", "-8", "2", "-2"}},
+        Calculation{"ShortestTexts", {"3", "1", "-1"}, "", {}, {"3", "1", "-1", "0.43425855", "-0.7675919"}},
+        Calculation{"OpensDownwards", {"-1", "0", "4"}, "", {}, {"-1", "0", "4", "-2", "2"}},
+        Calculation{"CancellingRoot", {"1", "100000", "1"}, "", {}, {"1", "100000", "1", "-0.00001", "-100000"}}),
+    [](const ::testing::TestParamInfo<Calculation>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ClearEmptiesEveryBoxAndZeroesTheWorkingValues) {
     TypeCoefficients({"1", "-3", "2"});
@@ -138,40 +155,70 @@ TEST_F(WindowTest, LooksAsDescribed) {
     EXPECT_EQ(Form1->PixelsPerInch(), 96);
     EXPECT_EQ(Form1->TextHeight(), 13);
 
-    const struct {
-        TControl* control;
-        std::string name;
-        Place place;
-        std::string text;
-        NativeFont font;
-        TFontCharset charset;
-    } controls[] = {
-        {Form1->Label2, "Label2", {88, 40, 20, 14}, "X² +", {"Arial", 11, false, false}, ANSI_CHARSET},
-        {Form1->Label3, "Label3", {181, 40, 16, 14}, "X +", {"Arial", 11, false, false}, ANSI_CHARSET},
-        {Form1->Label4, "Label4", {260, 40, 15, 14}, "= 0", {"Arial", 11, false, false}, ANSI_CHARSET},
-        {Form1->Label1, "Label1", {143, 92, 14, 14}, "x'=", {"Arial", 11, false, false}, ANSI_CHARSET},
-        {Form1->Label5, "Label5", {142, 147, 16, 14}, "x''=", {"Arial", 11, false, false}, ANSI_CHARSET},
-        {Form1->Edit1, "Edit1", {32, 37, 50, 21}, "A", {"Tahoma", 11, false, false}, DEFAULT_CHARSET},
-        {Form1->Edit2, "Edit2", {125, 37, 50, 21}, "B", {"Tahoma", 11, false, false}, DEFAULT_CHARSET},
-        {Form1->Edit3, "Edit3", {204, 37, 50, 21}, "C", {"Tahoma", 11, false, false}, DEFAULT_CHARSET},
-        {Form1->Edit4, "Edit4", {166, 90, 88, 21}, "", {"Tahoma", 11, false, false}, DEFAULT_CHARSET},
-        {Form1->Edit5, "Edit5", {166, 144, 88, 21}, "", {"Tahoma", 11, false, false}, DEFAULT_CHARSET},
-        {Form1->Button1, "Button1", {32, 88, 97, 25}, "Calcula Raizes", {"Tahoma", 11, true, true}, ANSI_CHARSET},
-        {Form1->Button2, "Button2", {32, 142, 97, 25}, "Limpa Tela", {"Tahoma", 11, true, true}, ANSI_CHARSET},
-        {Form1->Button3, "Button3", {32, 192, 97, 25}, "Instruções", {"Tahoma", 11, true, true}, DEFAULT_CHARSET},
-    };
-    for (const auto& expected : controls) {
-        SCOPED_TRACE(expected.name);
-        EXPECT_EQ(window->ControlPlace(expected.name), expected.place);
-        EXPECT_TRUE(window->IsVisible(expected.name));
-        EXPECT_EQ(window->Text(expected.name), expected.text);
-        EXPECT_EQ(window->Font(expected.name), expected.font);
-        EXPECT_EQ(expected.control->Name(), expected.name);
-        EXPECT_EQ(expected.control->Font().Charset, expected.charset);
-        EXPECT_EQ(expected.control->Font().Color, clWindowText);
-        EXPECT_EQ(expected.control->ParentFont(), expected.name.starts_with("Edit"));
-    }
 }
+
+// One control as the description places and styles it, each on a fresh window.
+struct DescribedControl {
+    const char* name;
+    TControl* (*control)();
+    Place place;
+    std::string text;
+    NativeFont font;
+    TFontCharset charset;
+};
+
+void PrintTo(const DescribedControl& control, std::ostream* out) {
+    *out << control.name;
+}
+
+class ControlTest : public WindowTest, public ::testing::WithParamInterface<DescribedControl> {};
+
+TEST_P(ControlTest, LooksAsDescribed) {
+    const DescribedControl& expected = GetParam();
+    const TControl& control = *expected.control();
+    EXPECT_EQ(window->ControlPlace(expected.name), expected.place);
+    EXPECT_TRUE(window->IsVisible(expected.name));
+    EXPECT_EQ(window->Text(expected.name), expected.text);
+    EXPECT_EQ(window->Font(expected.name), expected.font);
+    EXPECT_EQ(control.Name(), expected.name);
+    EXPECT_EQ(control.Font().Charset, expected.charset);
+    EXPECT_EQ(control.Font().Color, clWindowText);
+    EXPECT_EQ(control.ParentFont(), std::string(expected.name).starts_with("Edit"));
+}
+
+const NativeFont kArial{"Arial", 11, false, false}, kTahoma{"Tahoma", 11, false, false},
+    kTahomaBoldItalic{"Tahoma", 11, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ControlTest,
+    ::testing::Values(
+        DescribedControl{"Label2", []() -> TControl* { return Form1->Label2; }, {88, 40, 20, 14}, "X² +", kArial,
+                         ANSI_CHARSET},
+        DescribedControl{"Label3", []() -> TControl* { return Form1->Label3; }, {181, 40, 16, 14}, "X +", kArial,
+                         ANSI_CHARSET},
+        DescribedControl{"Label4", []() -> TControl* { return Form1->Label4; }, {260, 40, 15, 14}, "= 0", kArial,
+                         ANSI_CHARSET},
+        DescribedControl{"Label1", []() -> TControl* { return Form1->Label1; }, {143, 92, 14, 14}, "x'=", kArial,
+                         ANSI_CHARSET},
+        DescribedControl{"Label5", []() -> TControl* { return Form1->Label5; }, {142, 147, 16, 14}, "x''=", kArial,
+                         ANSI_CHARSET},
+        DescribedControl{"Edit1", []() -> TControl* { return Form1->Edit1; }, {32, 37, 50, 21}, "A", kTahoma,
+                         DEFAULT_CHARSET},
+        DescribedControl{"Edit2", []() -> TControl* { return Form1->Edit2; }, {125, 37, 50, 21}, "B", kTahoma,
+                         DEFAULT_CHARSET},
+        DescribedControl{"Edit3", []() -> TControl* { return Form1->Edit3; }, {204, 37, 50, 21}, "C", kTahoma,
+                         DEFAULT_CHARSET},
+        DescribedControl{"Edit4", []() -> TControl* { return Form1->Edit4; }, {166, 90, 88, 21}, "", kTahoma,
+                         DEFAULT_CHARSET},
+        DescribedControl{"Edit5", []() -> TControl* { return Form1->Edit5; }, {166, 144, 88, 21}, "", kTahoma,
+                         DEFAULT_CHARSET},
+        DescribedControl{"Button1", []() -> TControl* { return Form1->Button1; }, {32, 88, 97, 25}, "Calcula Raizes",
+                         kTahomaBoldItalic, ANSI_CHARSET},
+        DescribedControl{"Button2", []() -> TControl* { return Form1->Button2; }, {32, 142, 97, 25}, "Limpa Tela",
+                         kTahomaBoldItalic, ANSI_CHARSET},
+        DescribedControl{"Button3", []() -> TControl* { return Form1->Button3; }, {32, 192, 97, 25}, "Instruções",
+                         kTahomaBoldItalic, DEFAULT_CHARSET}),
+    [](const ::testing::TestParamInfo<DescribedControl>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
     const std::pair<const char*, const char*> buttons[] = {
