@@ -22,8 +22,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Peer> CreatePeer(PeerKind, Peer*, std::function<void()>) {
-    return std::make_unique<StubPeer>();
+std::unique_ptr<Peer> CreatePeer(PeerKind, Peer*, const PeerState& state, std::function<void()>) {
+    auto peer = std::make_unique<StubPeer>();
+    ApplyState(*peer, state);
+    return peer;
 }
 void SetTabOrder(const std::vector<Peer*>&) {}
 void InitializeToolkit() {}

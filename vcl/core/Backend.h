@@ -33,9 +33,33 @@ public:
     virtual void SetAccessibleName(const String& name) = 0;
 };
 
-// A top-level window for a form (parent null), or a control on a form;
-// clicked is called when the user clicks it.
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked);
+// Everything a control is made with, so that its native side is built whole,
+// and shown only then.
+struct PeerState {
+    String name;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    String text;
+    TFont font;
+    std::optional<TColor> color;
+    String accessibleName;
+};
+
+// Hands a new peer the state, in the order every backend takes it.
+inline void ApplyState(Peer& peer, const PeerState& state) {
+    peer.SetName(state.name);
+    peer.SetBounds(state.left, state.top, state.width, state.height);
+    peer.SetText(state.text);
+    peer.SetFont(state.font);
+    if (state.color) peer.SetColor(*state.color);
+    if (!state.accessibleName.empty()) peer.SetAccessibleName(state.accessibleName);
+    peer.SetVisible(state.visible);
+}
+
+// A top-level window for a form (parent null), or a control on a form,
+// with its whole state; clicked is called when the user clicks it.
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
+                                 std::function<void()> clicked);
 
 // The order in which Tab moves the focus through a form's controls.
 void SetTabOrder(const std::vector<Peer*>& order);

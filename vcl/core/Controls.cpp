@@ -24,14 +24,9 @@ TControl::~TControl() {
 }
 
 void TControl::CreatePeer(vcl::backend::Peer* ParentPeer) {
-    peer_ = vcl::backend::CreatePeer(kind_, ParentPeer, [this] { Click(); });
-    peer_->SetName(Name());
-    peer_->SetBounds(left_, top_, width_, height_);
-    peer_->SetText(text_);
-    peer_->SetFont(font_);
-    if (color_) peer_->SetColor(*color_);
-    if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
-    peer_->SetVisible(visible_);
+    const vcl::backend::PeerState state{Name(), left_, top_, width_, height_, visible_,
+                                        text_,  font_, color_, accessibleName_};
+    peer_ = vcl::backend::CreatePeer(kind_, ParentPeer, state, [this] { Click(); });
 }
 
 void TControl::SetName(const String& Name) {

@@ -88,14 +88,18 @@ private:
             Fail(object.children.front().line, object.className + " cannot hold other controls");
         }
 
+        // The whole state first, as if on the form already (the font starts
+        // as the form's), then the parent: the native control is made once.
         TControl& control = controlClass->make(form_);
         control.SetName(object.name);
-        control.SetParent(&form_);
+        control.SetFont(form_.Font());
+        control.SetParentFont(true);
         for (const FormProperty& property : object.properties) {
             if (!ApplyControlProperty(control, controlClass->textProperty, property)) {
                 Fail(property.line, object.className + " has no property " + property.name);
             }
         }
+        control.SetParent(&form_);
         if (!field->Bind(control)) {
             Fail(object.line, object.name + " is a " + field->ClassName + " in " + formClass_ +
                                   ", not a " + object.className);

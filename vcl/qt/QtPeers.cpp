@@ -236,7 +236,9 @@ void QtPeer::ApplyColors() {
 
 namespace vcl::backend {
 
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
+namespace {
+
+std::unique_ptr<qt::QtPeer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::qt;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
     QWidget& parentWidget = static_cast<QtPeer&>(*parent).Widget();
@@ -247,6 +249,15 @@ std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void
         case PeerKind::Form: break;
     }
     return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
+                                 std::function<void()> clicked) {
+    std::unique_ptr<qt::QtPeer> peer = MakePeer(kind, parent, std::move(clicked));
+    ApplyState(*peer, state);
+    return peer;
 }
 
 void SetTabOrder(const std::vector<Peer*>& order) {

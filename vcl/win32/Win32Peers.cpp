@@ -64,7 +64,7 @@ HWND CheckedWindow(HWND window) {
 }
 
 HWND CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
-    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
                            GetModuleHandleW(nullptr), nullptr));
 }
@@ -321,7 +321,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 namespace vcl::backend {
 
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
+namespace {
+
+std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::win32;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
     auto& form = static_cast<FormPeer&>(*parent);
@@ -337,6 +339,15 @@ std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, std::function<void
         case PeerKind::Form: break;
     }
     return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
+                                 std::function<void()> clicked) {
+    std::unique_ptr<win32::Win32Peer> peer = MakePeer(kind, parent, std::move(clicked));
+    ApplyState(*peer, state);
+    return peer;
 }
 
 // The dialog manager moves the focus in the order of the windows.
