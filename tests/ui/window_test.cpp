@@ -254,82 +254,121 @@ TEST_F(WindowTest, EnterAndEscapeInABoxStartNothing) {
     EXPECT_TRUE(AnyWindowVisible());
 }
 
-TEST_F(WindowTest, EnterKeypadEnterAndSpaceClickTheFocusedButton) {
-    for (const auto& [key, name] : {std::pair{Key::Enter, "Enter"}, {Key::KeypadEnter, "keypad Enter"},
-                                    {Key::Space, "Space"}}) {
-        SCOPED_TRACE(name);
-        TypeCoefficients({"1", "-3", "2"});
-        window->Focus("Button1");
-        EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
-        EXPECT_EQ(BoxTexts(), Texts({"1", "-3", "2", "2", "1"}));
+// Each key that clicks a focused button, on a fresh window.
+struct ClickingKey {
+    const char* name;
+    Key key;
+};
 
-        window->Focus("Button3");
-        const auto help = AnswerMessages([&] { window->Press(key); });
-        ASSERT_EQ(help.size(), 1u);
-        EXPECT_TRUE(help[0].text.starts_with("EQUAÇÕES DE 2º GRAU"));
-
-        window->Focus("Button2");
-        EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
-        EXPECT_EQ(BoxTexts(), Texts({"", "", "", "", ""}));
-    }
+void PrintTo(const ClickingKey& key, std::ostream* out) {
+    *out << key.name;
 }
 
-TEST_F(WindowTest, TheFocusStartsInTheFirstBoxAndComesBackAfterAMessage) {
+class KeyTest : public WindowTest, public ::testing::WithParamInterface<ClickingKey> {};
+
+TEST_P(KeyTest, ClicksTheFocusedButton) {
+    const Key key = GetParam().key;
+    TypeCoefficients({"1", "-3", "2"});
+    window->Focus("Button1");
+    EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
+    EXPECT_EQ(BoxTexts(), Texts({"1", "-3", "2", "2", "1"}));
+
+    window->Focus("Button3");
+    const auto help = AnswerMessages([&] { window->Press(key); });
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_TRUE(help[0].text.starts_with("EQUAÇÕES DE 2º GRAU"));
+
+    window->Focus("Button2");
+    EXPECT_TRUE(AnswerMessages([&] { window->Press(key); }).empty());
+    EXPECT_EQ(BoxTexts(), Texts({"", "", "", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(ClickingKey{"Enter", Key::Enter}, ClickingKey{"KeypadEnter", Key::KeypadEnter},
+                      ClickingKey{"Space", Key::Space}),
+    [](const ::testing::TestParamInfo<ClickingKey>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, TheFocusStartsInTheFirstBox) {
     EXPECT_EQ(window->Focused(), "Edit1");
-    const struct {
-        Texts coefficients;
-        std::string button, message;
-    } cases[] = {
-        {{"0", "2", "-4"}, "Button1", "Equacao do 1º Grau -- Só existe uma raiz"},
-        {{"1", "2", "1"}, "Button1", "Só existe uma raiz"},
-        {{"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
-        {{}, "Button3", "EQUAÇÕES DE 2º GRAU"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.message);
-        TypeCoefficients(test.coefficients);
-        window->Focus(test.button);
-        const auto seen = AnswerMessages([&] { window->Press(Key::Space); });
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_TRUE(seen[0].text.starts_with(test.message));
-        EXPECT_EQ(window->Focused(), test.button);
-    }
 }
+
+// A command that shows a message, on a fresh window.
+struct MessageCommand {
+    const char* name;
+    Texts coefficients;
+    std::string button, message;
+};
+
+void PrintTo(const MessageCommand& command, std::ostream* out) {
+    *out << command.name;
+}
+
+class FocusTest : public WindowTest, public ::testing::WithParamInterface<MessageCommand> {};
+
+TEST_P(FocusTest, ComesBackAfterTheMessage) {
+    const MessageCommand& test = GetParam();
+    TypeCoefficients(test.coefficients);
+    window->Focus(test.button);
+    const auto seen = AnswerMessages([&] { window->Press(Key::Space); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.starts_with(test.message));
+    EXPECT_EQ(window->Focused(), test.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FocusTest,
+    ::testing::Values(MessageCommand{"FirstDegree", {"0", "2", "-4"}, "Button1",
+                                     "Equacao do 1º Grau -- Só existe uma raiz"},
+                      MessageCommand{"DoubleRoot", {"1", "2", "1"}, "Button1", "Só existe uma raiz"},
+                      MessageCommand{"NegativeDelta", {"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
+                      MessageCommand{"Instructions", {}, "Button3", "EQUAÇÕES DE 2º GRAU"}),
+    [](const ::testing::TestParamInfo<MessageCommand>& info) { return std::string(info.param.name); });
+
+// A command whose box stays open while other clicks arrive, on a fresh window.
+struct OpenBox {
+    const char* name;
+    Texts coefficients;
+    std::string button;
+    Texts after;
+};
+
+void PrintTo(const OpenBox& box, std::ostream* out) {
+    *out << box.name;
+}
+
+class OverlapTest : public WindowTest, public ::testing::WithParamInterface<OpenBox> {};
 
 // Other programs, automation tools and screen readers can click a button while
 // a box is open; the command of the box goes on alone.
-TEST_F(WindowTest, NoClickStartsACommandWhileAMessageIsOpen) {
-    const struct {
-        Texts coefficients;
-        std::string button;
-        Texts after;
-    } cases[] = {
-        {{"0", "2", "-4"}, "Button1", {"0", "2", "-4", "2", ""}},
-        {{"1", "2", "1"}, "Button1", {"1", "2", "1", "-1", ""}},
-        {{"1", "0", "1"}, "Button1", {"", "", "", "", ""}},
-        {{"1", "-5", "6"}, "Button3", {"1", "-5", "6", "", ""}},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.coefficients[0] + ", " + test.coefficients[1] + ", " + test.coefficients[2]);
-        TypeCoefficients(test.coefficients);
-        window->Type("Edit4", "");
-        window->Type("Edit5", "");
-        int opened = 0;
-        const auto seen = AnswerMessages([&] { window->Click(test.button); },
-                                         [&](const SeenMessage&) {
-                                             if (++opened > 1) return;  // a box the clicks wrongly opened
-                                             Texts typed = BoxTexts();
-                                             typed.resize(3);
-                                             TypeCoefficients({"1", "-5", "6"});
-                                             for (const char* button : {"Button1", "Button2", "Button3"}) {
-                                                 window->Click(button);
-                                             }
-                                             TypeCoefficients(typed);
-                                         });
-        EXPECT_EQ(seen.size(), 1u);
-        EXPECT_EQ(BoxTexts(), test.after);
-    }
+TEST_P(OverlapTest, NoClickStartsACommandWhileTheMessageIsOpen) {
+    const OpenBox& test = GetParam();
+    TypeCoefficients(test.coefficients);
+    window->Type("Edit4", "");
+    window->Type("Edit5", "");
+    int opened = 0;
+    const auto seen = AnswerMessages([&] { window->Click(test.button); },
+                                     [&](const SeenMessage&) {
+                                         if (++opened > 1) return;  // a box the clicks wrongly opened
+                                         Texts typed = BoxTexts();
+                                         typed.resize(3);
+                                         TypeCoefficients({"1", "-5", "6"});
+                                         for (const char* button : {"Button1", "Button2", "Button3"}) {
+                                             window->Click(button);
+                                         }
+                                         TypeCoefficients(typed);
+                                     });
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(BoxTexts(), test.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OverlapTest,
+    ::testing::Values(OpenBox{"FirstDegree", {"0", "2", "-4"}, "Button1", {"0", "2", "-4", "2", ""}},
+                      OpenBox{"DoubleRoot", {"1", "2", "1"}, "Button1", {"1", "2", "1", "-1", ""}},
+                      OpenBox{"NegativeDelta", {"1", "0", "1"}, "Button1", {"", "", "", "", ""}},
+                      OpenBox{"Instructions", {"1", "-5", "6"}, "Button3", {"1", "-5", "6", "", ""}}),
+    [](const ::testing::TestParamInfo<OpenBox>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     window->ResizeClient(640, 480);

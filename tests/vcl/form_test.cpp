@@ -204,7 +204,8 @@ TEST_F(FormTest, WhatTheToolkitWritesIsInPortuguese) {
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
     }
-    EXPECT_EQ(texts.join(" | ").toStdString(), "&Desfazer | &Refazer | Recor&tar | &Copiar | C&olar | Excluir | Selecionar tudo");
+    EXPECT_EQ(texts.join(" | ").toStdString(),
+              "&Desfazer | &Refazer | Recor&tar | &Copiar | C&olar | Excluir | Selecionar tudo");
 }
 
 TEST_F(FormTest, AResizeLeavesTheControlsWhereTheyAre) {
