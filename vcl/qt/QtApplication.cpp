@@ -113,7 +113,8 @@ void RunUntilClosed(Peer& form) {
 void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
     // With the toolkit ended there is no box to show: the message goes to standard error.
     if (application == nullptr) {
-        std::fprintf(stderr, "%s\n", qt::ToQString(title.empty() ? text : title + ": " + text).toLocal8Bit().constData());
+        const String line = title.empty() ? text : title + ": " + text;
+        std::fprintf(stderr, "%s\n", qt::ToQString(line).toLocal8Bit().constData());
         return;
     }
     // The control that had the focus has it again once the box is closed,

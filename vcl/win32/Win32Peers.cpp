@@ -193,11 +193,11 @@ void Win32Peer::SetFont(const TFont& font) {
 void Win32Peer::ApplyFont() {
     const TFont& font = *font_;
     const HFONT old = fontHandle_;
-    fontHandle_ = CreateFontW(Scaled(font.Height), 0, 0, 0, font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
-                              font.Style.Contains(TFontStyle::fsItalic), font.Style.Contains(TFontStyle::fsUnderline),
-                              font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                              ToWide(font.Name).c_str());
+    const int weight = font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
+    fontHandle_ = CreateFontW(Scaled(font.Height), 0, 0, 0, weight, font.Style.Contains(TFontStyle::fsItalic),
+                              font.Style.Contains(TFontStyle::fsUnderline),
+                              font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str());
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_), TRUE);
     if (old != nullptr) DeleteObject(old);
 }
@@ -220,9 +220,9 @@ FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr), dpi_(WindowDpi(Handle()
     }
 }
 
-const Win32Peer* FormPeer::Control(HWND handle, int id) const {
+const Win32Peer* FormPeer::Control(HWND handle) const {
     for (const Win32Peer* control : controls_) {
-        if (control->Handle() == handle && GetDlgCtrlID(control->Handle()) == id) return control;
+        if (control->Handle() == handle) return control;
     }
     return nullptr;
 }
@@ -249,9 +249,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     // Any program can send these messages with any handle: only the form's
     // own controls, found in its own list, are called.
-    const auto control = [&] {
-        return form->Control(reinterpret_cast<HWND>(lParam), static_cast<int>(LOWORD(wParam)));
-    };
+    const auto control = [&] { return form->Control(reinterpret_cast<HWND>(lParam)); };
     switch (message) {
         case WM_COMMAND:
             // A button's click; Enter and Escape in a box send IDOK and
@@ -264,7 +262,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case DM_GETDEFID:
             // Enter clicks the focused button, as Space does; in a box it starts
             // nothing, since the form has no default button.
-            if (const HWND focus = GetFocus(); focus != nullptr && form->Control(focus, GetDlgCtrlID(focus)) &&
+            if (const HWND focus = GetFocus(); focus != nullptr && form->Control(focus) &&
                                                (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
                 return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
             }
@@ -272,8 +270,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_CTLCOLORSTATIC:
             // Labels paint their text on the form's colour.
             if (form->Brush() != nullptr) {
-                const auto* label = form->Control(reinterpret_cast<HWND>(lParam),
-                                                  GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+                const Win32Peer* label = control();
                 if (label == nullptr) break;
                 const auto dc = reinterpret_cast<HDC>(wParam);
                 SetTextColor(dc, label->TextColor());
@@ -334,7 +331,8 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::fun
     };
     switch (kind) {
         case PeerKind::Edit: return control(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr);
-        case PeerKind::Label: return control(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, nullptr);  // a caption never wraps
+        // A caption never wraps onto a hidden second line.
+        case PeerKind::Label: return control(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, nullptr);
         case PeerKind::Button: return control(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }

@@ -93,9 +93,9 @@ public:
     // The window moved to a monitor of another DPI: at the place the system suggests.
     void DpiChanged(int dpi, const RECT& suggested);
 
-    // The form's own control of that handle and id; null for any other
-    // window, which the form never trusts with a call.
-    const Win32Peer* Control(HWND handle, int id) const;
+    // The form's own control of that handle, from the form's own list; null
+    // for any other window, which the form never trusts with a call.
+    const Win32Peer* Control(HWND handle) const;
     void Adopt(Win32Peer& control) { controls_.push_back(&control); }
     void Release(Win32Peer& control) { std::erase(controls_, &control); }
 
