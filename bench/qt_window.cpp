@@ -1,7 +1,8 @@
 // The toolkit's own cost: the main window written straight against Qt,
 // with no component layer and no form description. Built with TUNED, it
-// also makes the layer's two start-up changes, so that the layer's own cost
-// shows beside it.
+// also makes the layer's start-up changes, so that the layer's own cost
+// shows beside it: fontconfig loaded while the display connects, and the
+// layer's window icon, from pixels, once the window has painted.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,9 @@
 #ifdef TUNED
 #include <fontconfig/fontconfig.h>
 
-#include <QDirIterator>
-#include <QFile>
-#include <QIcon>
-#include <QImage>
 #include <thread>
+
+#include "vcl/qt/QtIcon.h"
 #endif
 
 namespace {
@@ -28,6 +27,18 @@ QFont Font(const char* family, bool boldItalic) {
     return font;
 }
 
+#ifdef TUNED
+class Window : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        vcl::qt::FormPainted();
+    }
+};
+#else
+using Window = QWidget;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,20 +46,11 @@ int main(int argc, char** argv) {
     std::thread fonts([] { FcInit(); });
     QApplication application(argc, argv);
     fonts.join();
-    QIcon icon;
-    QDirIterator images(":/icon", QDir::Files);
-    while (images.hasNext()) {
-        QFile file(images.next());
-        QImage image;
-        if (file.open(QIODevice::ReadOnly) && image.loadFromData(file.readAll(), "PNG")) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
-    }
-    QApplication::setWindowIcon(icon);
+    vcl::qt::SetIconAfterFirstPaint("icon");
 #else
     QApplication application(argc, argv);
 #endif
-    QWidget window;
+    Window window;
     window.setWindowTitle(QString::fromUtf8("Calcula Raizes da Equaçao do 2º Grau"));
     window.move(0, 0);
     window.resize(304, 241);

@@ -2,7 +2,7 @@
 # Start-up benchmark: the time from exec to the main window mapped and
 # painted, and memory after a second idle, for Raizes beside a bare Xlib
 # window (the floor) and the same window written straight against Qt, as
-# it is and with the layer's two start-up changes; then the time from a
+# it is and with the layer's start-up changes; then the time from a
 # click to the repainted root, and memory after 10 and 1,000 calculations.
 # Usage: bench/startup.sh [RUNS]   (default 21)
 set -euo pipefail

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../core/Backend.h"
+#include "QtIcon.h"
 #include "QtPeers.h"
 #include "QtText.h"
 

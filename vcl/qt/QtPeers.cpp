@@ -2,12 +2,6 @@
 #include "QtPeers.h"
 
 #include <QAccessibleWidget>
-#include <QDirIterator>
-#include <QFile>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,6 +12,7 @@
 #include <iterator>
 #include <utility>
 
+#include "QtIcon.h"
 #include "QtText.h"
 
 namespace vcl::qt {
@@ -133,28 +128,7 @@ private:
     QPushButton& Button() const { return static_cast<QPushButton&>(Widget()); }
 };
 
-QString pendingIcon;  // the icon's resource, until a form has painted
-
-// The icon's images are PNG resources in a folder of that name, each read
-// by the toolkit's built-in reader: no image-format plugin, no MIME lookup.
-void ApplyIcon(const QString& resource) {
-    QIcon icon;
-    QDirIterator images(":/" + resource, QDir::Files);
-    while (images.hasNext()) {
-        QFile file(images.next());
-        QImage image;
-        if (file.open(QIODevice::ReadOnly) && image.loadFromData(file.readAll(), "PNG")) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
-    }
-    if (!icon.isNull()) QApplication::setWindowIcon(icon);
-}
-
 }  // namespace
-
-void SetIconAfterFirstPaint(const QString& resource) {
-    pendingIcon = resource;
-}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
@@ -163,9 +137,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (QString resource = std::exchange(pendingIcon, {}); !resource.isEmpty()) {
-        QTimer::singleShot(0, [resource] { ApplyIcon(resource); });
-    }
+    FormPainted();
 }
 
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {

@@ -21,10 +21,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Gives the program's windows their icon from the resource of that name,
-// right after the first form has painted: the window shows no later for it.
-void SetIconAfterFirstPaint(const QString& resource);
-
 // Screen readers see a form as a frame named by its caption, not as a pane.
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
