@@ -22,6 +22,7 @@
 namespace vcl::qt {
 namespace {
 
+// No icon image is larger; a header that says so is not one of ours.
 constexpr std::uint32_t kLargestSide = 1024;
 
 // The image a PixelImage resource holds; a null image if it holds none.
