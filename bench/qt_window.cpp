@@ -1,8 +1,8 @@
 // The toolkit's own cost: the main window written straight against Qt,
 // with no component layer and no form description. Built with TUNED, it
-// also makes the layer's start-up changes, so that the layer's own cost
-// shows beside it: fontconfig loaded while the display connects, and the
-// layer's window icon, from pixels, once the window has painted.
+// also makes the layer's start-up change, so that the layer's own cost
+// shows beside it: the layer's window icon, from pixels, once the window
+// has painted.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +10,6 @@
 #include <QWidget>
 
 #ifdef TUNED
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
-
 #include "vcl/qt/QtIcon.h"
 #endif
 
@@ -42,13 +38,9 @@ using Window = QWidget;
 }  // namespace
 
 int main(int argc, char** argv) {
+    QApplication application(argc, argv);
 #ifdef TUNED
-    std::thread fonts([] { FcInit(); });
-    QApplication application(argc, argv);
-    fonts.join();
     vcl::qt::SetIconAfterFirstPaint("icon");
-#else
-    QApplication application(argc, argv);
 #endif
     Window window;
     window.setWindowTitle(QString::fromUtf8("Calcula Raizes da Equaçao do 2º Grau"));

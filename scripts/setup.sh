@@ -7,7 +7,7 @@ set -euo pipefail
 
 run=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libfontconfig-dev qt6-wayland qt6-translations-l10n fonts-liberation2
+    qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2
 )
 test=(
     "${run[@]}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Without a display the program says so in one sentence and ends with 1:
-# no abort, no core file. No display at all, then one that is not there.
+# Wherever the toolkit finds no screen to use, the program says so in one
+# sentence and nothing else, and ends with 1: no abort, no core file.
 set -euo pipefail
 raizes=$1
 work=$(mktemp -d)
@@ -13,16 +13,28 @@ fail() { echo "FAIL: $*"; exit 1; }
 # A display number with no server behind it.
 bogus=4242
 while [ -e "/tmp/.X11-unix/X$bogus" ]; do bogus=$((bogus + 1)); done
+# A Wayland "socket" that is a regular file, in a runtime folder of its own.
+mkdir -m 700 runtime
+touch runtime/wayland-0
 
+sentence="raizes: este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela."
+# Each row: what it is, then the settings it runs with (unset ones first).
+rows=(
+    "no display|-u DISPLAY"
+    "a display that is not there|DISPLAY=:$bogus"
+    "a Wayland socket that is a regular file|-u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0"
+    "Wayland with no compositor|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none"
+    "a framebuffer that is not there|-u DISPLAY QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DEV=$work/fb-none"
+)
 passed=0
-for display in "" ":$bogus"; do
-    what=${display:-"no display"}
-    if [ -z "$display" ]; then settings=(-u DISPLAY); else settings=(DISPLAY="$display"); fi
+for row in "${rows[@]}"; do
+    what=${row%%|*}
+    read -ra settings <<<"${row#*|}"
     code=0
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" "$raizes" 2>stderr || code=$?
-    [ "$code" -eq 1 ] || fail "$what: exit code $code, expected 1"
-    grep -qx "raizes: este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela." stderr ||
-        fail "$what: no sentence on standard error: $(cat stderr)"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
+        XDG_RUNTIME_DIR="$work/runtime" "$raizes" 2>stderr || code=$?
+    [ "$code" -eq 1 ] || fail "$what: exit code $code, expected 1; it said: $(cat stderr)"
+    [ "$(cat stderr)" = "$sentence" ] || fail "$what: standard error is not the one sentence, but: $(cat stderr)"
     compgen -G 'core*' >/dev/null && fail "$what: left a core file"
     echo "ok: $what"
     passed=$((passed + 1))

@@ -8,12 +8,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
-#include <fontconfig/fontconfig.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <vector>
 
 #include "../core/Backend.h"
 #include "QtIcon.h"
@@ -28,18 +27,41 @@ QApplication* application = nullptr;
 
 QtMessageHandler toolkitHandler = nullptr;
 
-// The toolkit stops the program when no display it can use is reachable:
-// say so plainly and end with 1, rather than abort and suggest a reinstall.
-void NoDisplayIsFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        toolkitHandler(type, context, message);
-        return;
-    }
+// What the toolkit says while it starts, held back until it has a screen.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+// Without a display it can use the toolkit writes several lines, mostly in
+// English, then aborts and suggests a reinstall: the user reads one plain
+// sentence instead, and the program ends with 1, leaving no core.
+[[noreturn]] void NoDisplay() {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                  QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.")
                      .toLocal8Bit()
                      .constData());
     std::_Exit(1);
+}
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The only fatal message while the toolkit starts is that of the displays.
+    if (type == QtFatalMsg) NoDisplay();
+    heldMessages.push_back({type, context.file, context.function, context.category, context.line, message});
+}
+
+void ReleaseHeldMessages() {
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(held.file.isNull() ? nullptr : held.file.constData(), held.line,
+                                         held.function.isNull() ? nullptr : held.function.constData(),
+                                         held.category.isNull() ? nullptr : held.category.constData());
+        toolkitHandler(held.type, context, held.text);
+    }
+    heldMessages.clear();
+    heldMessages.shrink_to_fit();
 }
 
 }  // namespace
@@ -49,15 +71,13 @@ void InitializeToolkit() {
     // The toolkit sees the program's name and nothing of its command line.
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
-    // Fontconfig reads its configuration and caches while the toolkit
-    // connects to the display, rather than after; the toolkit then finds it
-    // ready, before it lays out the first text.
-    std::thread fonts([] { FcInit(); });
-    // The only fatal message while the toolkit starts is that of the displays.
-    toolkitHandler = qInstallMessageHandler(NoDisplayIsFatal);
+    toolkitHandler = qInstallMessageHandler(HoldWhileStarting);
     application = new QApplication(argc, argv);
+    // A platform can start with no screen at all (a framebuffer that is not
+    // there); the first window would then abort the program.
+    if (QGuiApplication::primaryScreen() == nullptr) NoDisplay();
     qInstallMessageHandler(toolkitHandler);
-    fonts.join();
+    ReleaseHeldMessages();
     static const bool accessibleForms = [] {
         QAccessible::installFactory(qt::FormAccessible);
         return true;
@@ -74,6 +94,13 @@ void InitializeToolkit() {
 }
 
 void FinalizeToolkit() {
+    if (application == nullptr) return;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's Wayland client destroys its display's lock before the event
+    // queues that still take it, when the application object goes: at the
+    // program's end its objects are left to the operating system instead.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
+#endif
     delete application;
     application = nullptr;
 }
