@@ -5,7 +5,16 @@
 
 namespace {
 
-TApplication theApplication;
+// The program's application lives as long as the process. A library may end
+// the process with exit() in the middle of a run, as the toolkit does when
+// its display goes away; the forms and the toolkit's windows are then left
+// to the operating system, rather than destroyed after statics of the
+// toolkit that they use.
+union ProcessLifetime {
+    TApplication application;
+    ProcessLifetime() : application() {}
+    ~ProcessLifetime() {}
+} theApplication;
 
 String Upper(String text) {
     for (char& c : text) {
@@ -16,7 +25,7 @@ String Upper(String text) {
 
 }  // namespace
 
-TApplication* Application = &theApplication;
+TApplication* Application = &theApplication.application;
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
     Application->Initialize();
@@ -27,7 +36,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::F
 TForm::~TForm() {
     // The controls go first, while the native window they sit on still exists.
     DestroyComponents();
-    if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
+    auto* application = dynamic_cast<TApplication*>(Owner());
+    if (application != nullptr && application->mainForm_ == this) application->mainForm_ = nullptr;
 }
 
 void TForm::ReadDescription(const String& FormClassName, const TFormBindings& Bindings) {
@@ -42,6 +52,8 @@ TApplication::TApplication() : TComponent(nullptr) {
 }
 
 TApplication::~TApplication() {
+    // The forms go while this is still the application they tell of their end.
+    Terminate();
     SetControlHost(nullptr);
 }
 
