@@ -38,8 +38,17 @@ app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/
 [ "$app_id" = "org.raizes.Raizes" ] || fail "app_id is '$app_id': $(tail -n 5 "$runtime/raizes.log")"
 echo "ok: a native Wayland window with the app_id org.raizes.Raizes"
 
-sleep 0.5  # until the window is mapped, and so on the compositor's list
-kill -USR1 "$weston_pid"
+# The window is on the compositor's list once it is mapped: ask again until
+# the module says that it closed one.
+log=$runtime/weston.log
+answers() { grep -c '^weston_close_windows: closed' "$log" || true; }
+for asked in $(seq 100); do
+    kill -USR1 "$weston_pid"
+    for _ in $(seq 100); do [ "$(answers)" -ge "$asked" ] && break; sleep 0.01; done
+    grep -q '^weston_close_windows: closed [1-9]' "$log" && break
+    sleep 0.05
+done
+grep -q '^weston_close_windows: closed [1-9]' "$log" || fail "its window was never mapped"
 code=0
 timeout 10 tail --pid="$raizes_pid" -f /dev/null || fail "the program did not end when its window was closed"
 wait "$raizes_pid" || code=$?

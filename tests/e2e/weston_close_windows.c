@@ -1,6 +1,7 @@
-/* A weston module for the tests: on SIGUSR1 it asks every window to close,
- * as a click on its close button would. */
+/* A weston module for the tests: on SIGUSR1 it asks every mapped window to
+ * close, as a click on its close button would, and says how many it asked. */
 #include <signal.h>
+#include <stdio.h>
 
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
@@ -9,12 +10,15 @@
 static int close_windows(int signal_number, void* data) {
     struct weston_compositor* compositor = data;
     struct weston_view* view;
+    int closed = 0;
     (void)signal_number;
     wl_list_for_each(view, &compositor->view_list, link) {
         if (weston_surface_is_desktop_surface(view->surface)) {
             weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
+            closed++;
         }
     }
+    fprintf(stderr, "weston_close_windows: closed %d\n", closed);
     return 0;
 }
 
