@@ -22,9 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Metric twins of the fonts the window is laid out for, and the toolkit's own
-# texts in Portuguese, and its native Wayland client.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, qt6-wayland")
+# Metric twins of Arial, which the window's labels are laid out for: Debian 12
+# has them as fonts-liberation2, Debian 13 as fonts-liberation.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# The toolkit's own texts in Portuguese, and its native Wayland client.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The same bytes from every build: the commit's date, and modes that do not

@@ -13,7 +13,7 @@ test=(
     "${run[@]}"
     libgtest-dev googletest
     clang libclang-rt-14-dev
-    xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston libweston-10-dev
+    fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston libweston-10-dev
     dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.

@@ -13,6 +13,7 @@ public:
     void SetText(const String& text) override { text_ = text; }
     String GetText() const override { return text_; }
     void SetColor(TColor) override {}
+    void SetBackdrop(TColor) override {}
     void SetFont(const TFont&) override {}
     void SetAccessibleName(const String&) override {}
 

@@ -52,7 +52,7 @@ echo "ok: both manual pages render without a warning"
 passed=$((passed + 1))
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 "fonts-liberation2 | fonts-liberation"; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "ok: Depends: $depends"

@@ -37,13 +37,27 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
 
+// A control's pixels as its window shows them, row by row.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<Rgb> rgb;
+    const Rgb& At(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+
 // The colours a control is painted with, read from its pixels inside its
-// frame: the commonest one, and the one that stands out most from it.
+// frame: the background, the commonest colour of the largest group of like
+// colours (a face shaded from top to bottom is one group, however much text
+// it holds), and the colour that stands out most from it.
 struct Painted {
     Rgb background, text;
 };
+Painted PaintedIn(const Pixels& pixels);
 
-enum class Key { Tab, Enter, KeypadEnter, Space, Escape };
+// How far apart two colours read, from 1 to 21, as the web's accessibility
+// guidelines measure contrast.
+double Contrast(const Rgb& a, const Rgb& b);
+
+enum class Key { Tab, BackTab, Enter, KeypadEnter, Space, Escape };
 
 class WindowDriver {
 public:
@@ -63,15 +77,25 @@ public:
     bool IsVisible(const std::string& control) const;
     std::string Text(const std::string& control) const;
     NativeFont Font(const std::string& control) const;
+    // The control's pixels as the window shows them now.
+    Pixels Grab(const std::string& control) const;
+    // Its colours, from its pixels inside a frame of 3.
     Painted Colours(const std::string& control) const;
     // What a screen reader hears the control called, through the platform's accessibility interface.
     std::string AccessibleName(const std::string& control) const;
     // Whether that interface carries names that a program gives its controls (Wine's does not).
     static bool CarriesGivenNames();
 
+    // The width of the control's caption in the font it is drawn with.
+    int CaptionWidth(const std::string& control) const;
+
     // Replaces the box's text with the one given.
     void Type(const std::string& box, const std::string& text) const;
+    // Types keys into the control that has the focus, as they come.
+    void TypeKeys(const std::string& text) const;
     void Click(const std::string& button) const;
+    // Clicks the button as a screen reader's action does, leaving the focus where it is.
+    void Activate(const std::string& button) const;
     void Focus(const std::string& control) const;
     std::string Focused() const;
     // A key to the control that has the focus.

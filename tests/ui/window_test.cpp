@@ -173,10 +173,28 @@ void PrintTo(const DescribedControl& control, std::ostream* out) {
 
 class ControlTest : public WindowTest, public ::testing::WithParamInterface<DescribedControl> {};
 
+// A label stands where its description puts it, never smaller, and wide
+// enough for its caption in the font it is drawn with.
+::testing::AssertionResult HoldsItsCaption(const WindowDriver& window, const std::string& label,
+                                           const Place& described) {
+    const Place place = window.ControlPlace(label);
+    const int caption = window.CaptionWidth(label);
+    if (place.left == described.left && place.top == described.top && place.width >= described.width &&
+        place.height >= described.height && caption <= place.width) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << label << " is at " << place << ", described at " << described
+                                         << ", and its caption is " << caption << " wide";
+}
+
 TEST_P(ControlTest, LooksAsDescribed) {
     const DescribedControl& expected = GetParam();
     const TControl& control = *expected.control();
-    EXPECT_EQ(window->ControlPlace(expected.name), expected.place);
+    if (std::string(expected.name).starts_with("Label")) {
+        EXPECT_TRUE(HoldsItsCaption(*window, expected.name, expected.place));
+    } else {
+        EXPECT_EQ(window->ControlPlace(expected.name), expected.place);
+    }
     EXPECT_TRUE(window->IsVisible(expected.name));
     EXPECT_EQ(window->Text(expected.name), expected.text);
     EXPECT_EQ(window->Font(expected.name), expected.font);
@@ -219,6 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
         DescribedControl{"Button3", []() -> TControl* { return Form1->Button3; }, {32, 192, 97, 25}, "Instruções",
                          kTahomaBoldItalic, DEFAULT_CHARSET}),
     [](const ::testing::TestParamInfo<DescribedControl>& info) { return std::string(info.param.name); });
+
+// Also run with a font set in which Arial is a wider face.
+TEST_F(WindowTest, EveryLabelHoldsItsCaption) {
+    const std::pair<const char*, Place> labels[] = {{"Label2", {88, 40, 20, 14}},
+                                                    {"Label3", {181, 40, 16, 14}},
+                                                    {"Label4", {260, 40, 15, 14}},
+                                                    {"Label1", {143, 92, 14, 14}},
+                                                    {"Label5", {142, 147, 16, 14}}};
+    for (const auto& [label, described] : labels) EXPECT_TRUE(HoldsItsCaption(*window, label, described));
+}
 
 TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
     const std::pair<const char*, const char*> buttons[] = {
@@ -293,6 +321,45 @@ TEST_F(WindowTest, TheFocusStartsInTheFirstBox) {
     EXPECT_EQ(window->Focused(), "Edit1");
 }
 
+// A way the keyboard reaches a box that holds a text, on a fresh window.
+struct Reaching {
+    const char* name;
+    void (*reach)(const WindowDriver&);
+    std::string box;
+};
+
+void PrintTo(const Reaching& reaching, std::ostream* out) {
+    *out << reaching.name;
+}
+
+class TypingTest : public WindowTest, public ::testing::WithParamInterface<Reaching> {};
+
+// The box's whole text is selected: what the user types replaces it.
+TEST_P(TypingTest, ReplacesTheTextOfTheBoxReached) {
+    const Reaching& test = GetParam();
+    test.reach(*window);
+    ASSERT_EQ(window->Focused(), test.box);
+    window->TypeKeys("7");
+    EXPECT_EQ(window->Text(test.box), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, TypingTest,
+    ::testing::Values(Reaching{"AtStart", [](const WindowDriver&) {}, "Edit1"},
+                      Reaching{"Tab",
+                               [](const WindowDriver& window) {
+                                   window.Focus("Edit1");
+                                   window.Press(Key::Tab);
+                               },
+                               "Edit2"},
+                      Reaching{"ShiftTab",
+                               [](const WindowDriver& window) {
+                                   window.Focus("Edit3");
+                                   window.Press(Key::BackTab);
+                               },
+                               "Edit2"}),
+    [](const ::testing::TestParamInfo<Reaching>& info) { return std::string(info.param.name); });
+
 // A command that shows a message, on a fresh window.
 struct MessageCommand {
     const char* name;
@@ -314,6 +381,19 @@ TEST_P(FocusTest, ComesBackAfterTheMessage) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].text.starts_with(test.message));
     EXPECT_EQ(window->Focused(), test.button);
+}
+
+// A screen reader's action clicks the button while the focus is in a box:
+// after the message the box has the focus again, ready to be typed over.
+TEST_P(FocusTest, ABoxComesBackReadyToBeTypedOver) {
+    const MessageCommand& test = GetParam();
+    TypeCoefficients(test.coefficients);
+    window->Focus("Edit3");
+    const auto seen = AnswerMessages([&] { window->Activate(test.button); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(window->Focused(), "Edit3");
+    window->TypeKeys("7");
+    EXPECT_EQ(window->Text("Edit3"), "7");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -376,7 +456,7 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     EXPECT_EQ(window->ControlPlace("Button3"), (Place{32, 192, 97, 25}));
     EXPECT_EQ(window->ControlPlace("Edit5"), (Place{166, 144, 88, 21}));
     window->ResizeClient(200, 120);
-    EXPECT_EQ(window->ControlPlace("Label4"), (Place{260, 40, 15, 14}));
+    EXPECT_TRUE(HoldsItsCaption(*window, "Label4", {260, 40, 15, 14}));
 }
 
 // Text is smoothed at its edges: its most solid pixels come near its colour.
@@ -388,6 +468,13 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     return near ? ::testing::AssertionSuccess()
                 : ::testing::AssertionFailure() << seen << " is not near " << expected;
 }
+
+constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};
+constexpr DesktopTheme kContrast{{0, 0, 0}, {0xFF, 0xFF, 0}, {0, 0, 0x80}, {0xFF, 0xFF, 0xFF}};
+constexpr DesktopTheme kLight{{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xF0, 0xF0, 0xF0}, {0, 0, 0}};
+// GNOME's default light theme; its text reads 2.65:1 on the teal.
+constexpr DesktopTheme kAdwaita{{0xFF, 0xFF, 0xFF}, {0x2E, 0x34, 0x36}, {0xF6, 0xF5, 0xF4}, {0x2E, 0x34, 0x36}};
+constexpr Rgb kTeal{0, 128, 128};
 
 // The window under the desktop's theme: its system colours are the
 // desktop's, from the start and after a change; its teal is its own.
@@ -406,7 +493,7 @@ protected:
     }
 
     void ExpectPaintedIn(const DesktopTheme& theme) const {
-        const Rgb teal{0, 128, 128};
+        const Rgb teal = kTeal;
         EXPECT_EQ(window->FormColour(), teal);
         for (const std::string& box : kBoxes) {
             SCOPED_TRACE(box);
@@ -416,9 +503,7 @@ protected:
         }
         for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
             SCOPED_TRACE(label);
-            const Painted painted = window->Colours(label);
-            EXPECT_EQ(painted.background, teal);
-            EXPECT_TRUE(IsNear(painted.text, theme.windowText));
+            EXPECT_EQ(window->Colours(label).background, teal);
         }
         for (const char* button : {"Button1", "Button2", "Button3"}) {
             SCOPED_TRACE(button);
@@ -426,9 +511,6 @@ protected:
         }
     }
 
-    static constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};
-    static constexpr DesktopTheme kContrast{{0, 0, 0}, {0xFF, 0xFF, 0}, {0, 0, 0x80}, {0xFF, 0xFF, 0xFF}};
-    static constexpr DesktopTheme kLight{{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xF0, 0xF0, 0xF0}, {0, 0, 0}};
     DesktopTheme before{};
 };
 
@@ -448,5 +530,73 @@ TEST_F(ThemeTest, TakesTheDesktopsColoursAndFollowsAChange) {
         ExpectPaintedIn(kLight);
     }
 }
+
+// Each palette, with the colour the labels' text must take on the teal: the
+// desktop's own where it reads at least as well as black would (4.40:1),
+// otherwise black or white, as dark or light as the desktop's.
+struct Palette {
+    const char* name;
+    DesktopTheme theme;
+    Rgb labels;
+};
+
+void PrintTo(const Palette& palette, std::ostream* out) {
+    *out << palette.name;
+}
+
+class PaletteTest : public WindowTest, public ::testing::WithParamInterface<Palette> {
+protected:
+    void SetUp() override {
+        Application->Initialize();
+        before = SetDesktopTheme(GetParam().theme);
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        SetDesktopTheme(before);
+        WindowTest::TearDown();
+    }
+    DesktopTheme before{};
+};
+
+TEST_P(PaletteTest, LabelsStayLegibleOnTheTeal) {
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        SCOPED_TRACE(label);
+        const Painted painted = window->Colours(label);
+        EXPECT_EQ(painted.background, kTeal);
+        EXPECT_TRUE(IsNear(painted.text, GetParam().labels));
+    }
+}
+
+// What focusing a button changes, at a contrast of 3:1 or more with what was
+// there before, marks each of its four sides.
+TEST_P(PaletteTest, TheFocusedButtonIsMarked) {
+    for (const char* button : {"Button1", "Button2", "Button3"}) {
+        SCOPED_TRACE(button);
+        window->Focus("Edit1");
+        const Pixels plain = window->Grab(button);
+        window->Focus(button);
+        const Pixels focused = window->Grab(button);
+        ASSERT_EQ(focused.rgb.size(), plain.rgb.size());
+        bool left = false, right = false, top = false, bottom = false;
+        for (int y = 0; y < plain.height; ++y) {
+            for (int x = 0; x < plain.width; ++x) {
+                if (Contrast(focused.At(x, y), plain.At(x, y)) < 3.0) continue;
+                left = left || x < plain.width / 4;
+                right = right || x >= plain.width * 3 / 4;
+                top = top || y < plain.height / 4;
+                bottom = bottom || y >= plain.height * 3 / 4;
+            }
+        }
+        EXPECT_TRUE(left && right && top && bottom)
+            << "marked at the left " << left << ", right " << right << ", top " << top << ", bottom " << bottom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest,
+                         ::testing::Values(Palette{"Default", kLight, {0, 0, 0}},
+                                           Palette{"Adwaita", kAdwaita, {0, 0, 0}},
+                                           Palette{"Dark", kDark, {0xFF, 0xFF, 0xFF}},
+                                           Palette{"HighContrast", kContrast, {0xFF, 0xFF, 0}}),
+                         [](const ::testing::TestParamInfo<Palette>& info) { return std::string(info.param.name); });
 
 }  // namespace

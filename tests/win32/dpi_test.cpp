@@ -1,13 +1,15 @@
 // The window at its monitor's DPI: the client area, every control's place
 // and size and every font's height are the description's, at 96 DPI,
-// scaled by DPI / 96. Its own ctest entry runs it again in a prefix set to
-// 192 DPI, and says so in RAIZES_EXPECT_DPI.
+// scaled by DPI / 96, but for labels, which grow to fit their captions. Its
+// own ctest entries run it again in prefixes set to 144 and 192 DPI, and
+// say so in RAIZES_EXPECT_DPI.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "../support/WindowDriver.h"
 #include <ui/Unit1.h>
@@ -45,8 +47,19 @@ TEST(Dpi, TheWindowIsScaledToTheMonitor) {
     };
     for (const auto& [name, place] : controls) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(window.ControlPlace(name),
-                  (Place{scaled(place.left), scaled(place.top), scaled(place.width), scaled(place.height)}));
+        const Place expected{scaled(place.left), scaled(place.top), scaled(place.width), scaled(place.height)};
+        const Place seen = window.ControlPlace(name);
+        if (std::string(name).starts_with("Label")) {
+            // A label grows to the right and down to fit its caption, which
+            // need not scale exactly with the DPI.
+            EXPECT_EQ(seen.left, expected.left);
+            EXPECT_EQ(seen.top, expected.top);
+            EXPECT_GE(seen.width, expected.width);
+            EXPECT_GE(seen.height, expected.height);
+            EXPECT_LE(window.CaptionWidth(name), seen.width);
+        } else {
+            EXPECT_EQ(seen, expected);
+        }
         EXPECT_EQ(window.Font(name).height, scaled(11));
     }
     Application->Terminate();

@@ -28,6 +28,9 @@ public:
     virtual void SetText(const String& text) = 0;
     virtual String GetText() const = 0;
     virtual void SetColor(TColor color) = 0;
+    // The colour the control's text is drawn on. A system text colour over a
+    // fixed one is drawn in LegibleTextColor.
+    virtual void SetBackdrop(TColor color) = 0;
     virtual void SetFont(const TFont& font) = 0;
     // What screen readers call the control.
     virtual void SetAccessibleName(const String& name) = 0;
@@ -42,6 +45,7 @@ struct PeerState {
     String text;
     TFont font;
     std::optional<TColor> color;
+    TColor backdrop = clBtnFace;
     String accessibleName;
 };
 
@@ -52,6 +56,7 @@ inline void ApplyState(Peer& peer, const PeerState& state) {
     peer.SetText(state.text);
     peer.SetFont(state.font);
     if (state.color) peer.SetColor(*state.color);
+    peer.SetBackdrop(state.backdrop);
     if (!state.accessibleName.empty()) peer.SetAccessibleName(state.accessibleName);
     peer.SetVisible(state.visible);
 }

@@ -25,7 +25,7 @@ TControl::~TControl() {
 
 void TControl::CreatePeer(vcl::backend::Peer* ParentPeer) {
     const vcl::backend::PeerState state{Name(), left_, top_, width_, height_, visible_,
-                                        text_,  font_, color_, accessibleName_};
+                                        text_, font_, color_, Backdrop(), accessibleName_};
     peer_ = vcl::backend::CreatePeer(kind_, ParentPeer, state, [this] { Click(); });
 }
 
@@ -49,7 +49,21 @@ void TControl::SetVisible(bool Value) {
 
 void TControl::SetColor(TColor Value) {
     color_ = Value;
-    if (peer_) peer_->SetColor(Value);
+    if (peer_) {
+        peer_->SetColor(Value);
+        peer_->SetBackdrop(Backdrop());
+    }
+    ColorChanged();
+}
+
+TColor TControl::Backdrop() const {
+    // Labels are drawn on what is behind them.
+    if (!color_ && kind_ == PeerKind::Label && parent_ != nullptr) return parent_->Color();
+    return Color();
+}
+
+void TControl::ParentColorChanged() {
+    if (peer_) peer_->SetBackdrop(Backdrop());
 }
 
 void TControl::SetFont(const TFont& Value) {
@@ -138,4 +152,8 @@ void TWinControl::UpdateTabOrder() {
 
 void TWinControl::FontChanged() {
     for (TControl* control : controls_) control->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    for (TControl* control : controls_) control->ParentColorChanged();
 }

@@ -79,7 +79,7 @@ void InitializeToolkit() {
     qInstallMessageHandler(toolkitHandler);
     ReleaseHeldMessages();
     static const bool accessibleForms = [] {
-        QAccessible::installFactory(qt::FormAccessible);
+        QAccessible::installFactory(qt::LayerAccessible);
         return true;
     }();
     (void)accessibleForms;

@@ -6,12 +6,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "QtEdit.h"
 #include "QtIcon.h"
 #include "QtText.h"
 
@@ -34,9 +35,17 @@ QPalette::ColorRole SystemRole(TColor color, QPalette::ColorRole role) {
     }
 }
 
-QColor ToQColor(TColor color) {
-    const TRgb rgb = ColorToRgb(color);
+QColor ToQColor(TRgb rgb) {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QColor ToQColor(TColor color) {
+    return ToQColor(ColorToRgb(color));
+}
+
+TRgb ToRgb(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
 }
 
 QFont ToQFont(const TFont& font) {
@@ -70,7 +79,7 @@ public:
 
 class EditPeer : public QtPeer {
 public:
-    explicit EditPeer(QWidget& parent) : QtPeer(std::make_unique<QLineEdit>(&parent)) {}
+    explicit EditPeer(QWidget& parent) : QtPeer(std::make_unique<LineEdit>(&parent)) {}
 
     void SetText(const String& text) override {
         Edit().setText(ToQString(text));
@@ -82,6 +91,9 @@ private:
     QLineEdit& Edit() const { return static_cast<QLineEdit&>(Widget()); }
 };
 
+// A label is never smaller than its description says, and grows to the right
+// and down to fit its caption in the font that is used, which may be wider
+// than the one it was laid out with.
 class LabelPeer : public QtPeer {
 public:
     explicit LabelPeer(QWidget& parent) : QtPeer(std::make_unique<QLabel>(&parent)) {
@@ -89,20 +101,47 @@ public:
         Label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    void SetText(const String& text) override { Label().setText(ToQString(text)); }
+    void SetBounds(int left, int top, int width, int height) override {
+        described_ = QRect(left, top, width, height);
+        Fit();
+    }
+    void SetText(const String& text) override {
+        Label().setText(ToQString(text));
+        Fit();
+    }
     String GetText() const override { return FromQString(Label().text()); }
+    void SetFont(const TFont& font) override {
+        QtPeer::SetFont(font);
+        Fit();
+    }
 
 private:
     QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
+    void Fit() {
+        const QSize caption = Label().sizeHint();
+        Label().setGeometry(QRect(described_.topLeft(), described_.size().expandedTo(caption)));
+    }
+
+    QRect described_;
 };
 
 // Enter clicks a focused button, as Space does, the way the platform's buttons
-// behave; Enter elsewhere presses nothing, for no button is the default.
+// behave; Enter elsewhere presses nothing, for no button is the default. A
+// focused button is marked, as there, by a dotted rectangle inside its face
+// in its text colour, which every theme keeps legible on the face.
 class PushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
+        painter.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -111,6 +150,9 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+
+private:
+    static constexpr int kFocusInset = 4;
 };
 
 class ButtonPeer : public QtPeer {
@@ -140,9 +182,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     FormPainted();
 }
 
-QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-    auto* form = dynamic_cast<FormWindow*>(object);
-    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+QAccessibleInterface* LayerAccessible(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* edit = dynamic_cast<LineEdit*>(object)) return EditAccessible(*edit);
+    return nullptr;
 }
 
 bool PaletteWatch::eventFilter(QObject*, QEvent* event) {
@@ -179,6 +222,11 @@ void QtPeer::SetColor(TColor color) {
     ApplyColors();
 }
 
+void QtPeer::SetBackdrop(TColor color) {
+    backdrop_ = color;
+    ApplyColors();
+}
+
 void QtPeer::SetFont(const TFont& font) {
     widget_->setFont(ToQFont(font));
     textColor_ = font.Color;
@@ -200,7 +248,14 @@ void QtPeer::ApplyColors() {
         }
     };
     if (color_) apply(widget_->backgroundRole(), *color_);
-    for (const QPalette::ColorRole role : kTextRoles) apply(role, textColor_);
+    for (const QPalette::ColorRole role : kTextRoles) {
+        if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
+            const QColor theme = desktop.color(SystemRole(textColor_, role));
+            palette.setColor(role, ToQColor(LegibleTextColor(ToRgb(theme), ColorToRgb(backdrop_))));
+        } else {
+            apply(role, textColor_);
+        }
+    }
     widget_->setPalette(palette);
 }
 

@@ -21,8 +21,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Screen readers see a form as a frame named by its caption, not as a pane.
-QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
+// What screen readers see of the layer's widgets: a form as a frame named by
+// its caption, not as a pane; an edit box through a text interface of the
+// layer's own, which answers every offset and boundary they ask for.
+QAccessibleInterface* LayerAccessible(const QString& className, QObject* object);
 
 // Calls back when the desktop's palette changes, as it does with its theme.
 class PaletteWatch : public QObject {
@@ -47,6 +49,7 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetColor(TColor color) override;
+    void SetBackdrop(TColor color) override;
     void SetFont(const TFont& font) override;
     void SetAccessibleName(const String& name) override;
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<QWidget> widget_;
     PaletteWatch paletteWatch_{[this] { ApplyColors(); }};
     std::optional<TColor> color_;
+    TColor backdrop_ = clBtnFace;
     TColor textColor_ = clWindowText;
 };
 

@@ -4,6 +4,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Win32Text.h"
@@ -20,10 +21,17 @@ int SystemIndex(TColor color) {
     return static_cast<int>(color & 0xFF);
 }
 
+COLORREF ToColorRef(TRgb rgb) {
+    return RGB(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+TRgb ToRgb(COLORREF color) {
+    return {GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
 COLORREF ToColorRef(TColor color) {
     if (IsSystemColor(color)) return GetSysColor(SystemIndex(color));
-    const TRgb rgb = ColorToRgb(color);
-    return RGB(rgb.Red, rgb.Green, rgb.Blue);
+    return ToColorRef(ColorToRgb(color));
 }
 
 // Functions of Windows 10 and later, looked up so that the program still
@@ -154,8 +162,8 @@ int Win32Peer::Dpi() const {
 }
 
 void Win32Peer::Rescale() {
+    if (font_) ApplyFont();  // first, as a label's size follows its font
     ApplyBounds();
-    if (font_) ApplyFont();
 }
 
 void Win32Peer::SetVisible(bool visible) {
@@ -180,7 +188,15 @@ void Win32Peer::SetColor(TColor color) {
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
+void Win32Peer::SetBackdrop(TColor color) {
+    backdrop_ = color;
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
 COLORREF Win32Peer::TextColor() const {
+    if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
+        return ToColorRef(LegibleTextColor(ToRgb(ToColorRef(textColor_)), ColorToRgb(backdrop_)));
+    }
     return ToColorRef(textColor_);
 }
 
@@ -244,6 +260,49 @@ void FormPeer::DpiChanged(int dpi, const RECT& suggested) {
     for (Win32Peer* control : controls_) control->Rescale();
 }
 
+namespace {
+
+// A label is never smaller than its description says, and grows to the right
+// and down to fit its caption in the font that is used, which may be wider
+// than the one it was laid out with, or scale differently with the DPI.
+class LabelPeer : public Win32Peer {
+public:
+    using Win32Peer::Win32Peer;
+
+    void SetText(const String& text) override {
+        Win32Peer::SetText(text);
+        ApplyBounds();
+    }
+    void SetFont(const TFont& font) override {
+        Win32Peer::SetFont(font);
+        ApplyBounds();
+    }
+
+protected:
+    void ApplyBounds() override {
+        const SIZE caption = CaptionSize();
+        SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
+                     std::max<int>(Scaled(bounds_.width), caption.cx), std::max<int>(Scaled(bounds_.height), caption.cy),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+private:
+    SIZE CaptionSize() const {
+        const int length = GetWindowTextLengthW(Handle());
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+        const HDC dc = GetDC(Handle());
+        const HGDIOBJ old = SelectObject(dc, FontHandle() != nullptr ? FontHandle() : GetStockObject(DEFAULT_GUI_FONT));
+        RECT extent{0, 0, 0, 0};
+        if (!text.empty()) DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(Handle(), dc);
+        return {extent.right - extent.left, extent.bottom - extent.top};
+    }
+};
+
+}  // namespace
+
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = static_cast<FormPeer*>(Win32Peer::From(window));
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
@@ -300,10 +359,17 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 if (focus != nullptr && IsChild(window, focus)) form->focused = focus;
             }
             break;
-        case WM_SETFOCUS:
-            // The form itself takes no keys: its control does, the first one at start.
-            SetFocus(form->focused != nullptr && IsWindow(form->focused) ? form->focused : FirstTabStop(window));
+        case WM_SETFOCUS: {
+            // The form itself takes no keys: its control does, the first one at
+            // start. A box comes back with its text selected, as the dialog
+            // manager leaves one that Tab reaches, so that typing replaces it.
+            const HWND target = form->focused != nullptr && IsWindow(form->focused) ? form->focused : FirstTabStop(window);
+            SetFocus(target);
+            if (target != nullptr && (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+                SendMessageW(target, EM_SETSEL, 0, -1);
+            }
             return 0;
+        }
         case WM_CLOSE:
             form->closed = true;
             ShowWindow(window, SW_HIDE);
@@ -320,20 +386,23 @@ namespace vcl::backend {
 
 namespace {
 
+template <class Kind = win32::Win32Peer>
+std::unique_ptr<win32::Win32Peer> MakeControl(win32::FormPeer& form, const wchar_t* windowClass, DWORD style,
+                                              DWORD extendedStyle, std::function<void()> clicked = nullptr) {
+    return std::make_unique<Kind>(win32::CreateControl(windowClass, style, extendedStyle, form.Handle()),
+                                  std::move(clicked), &form);
+}
+
 std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::win32;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
     auto& form = static_cast<FormPeer&>(*parent);
-    const auto control = [&](const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-                             std::function<void()> onClick) {
-        return std::make_unique<Win32Peer>(CreateControl(windowClass, style, extendedStyle, form.Handle()),
-                                           std::move(onClick), &form);
-    };
     switch (kind) {
-        case PeerKind::Edit: return control(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr);
+        case PeerKind::Edit: return MakeControl(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         // A caption never wraps onto a hidden second line.
-        case PeerKind::Label: return control(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, nullptr);
-        case PeerKind::Button: return control(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
+        case PeerKind::Label: return MakeControl<LabelPeer>(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
+        case PeerKind::Button:
+            return MakeControl(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }
     return nullptr;

@@ -48,6 +48,7 @@ public:
     void SetText(const String& text) override;
     String GetText() const override;
     void SetColor(TColor color) override;
+    void SetBackdrop(TColor color) override;
     void SetFont(const TFont& font) override;
     void SetAccessibleName(const String& name) override;
 
@@ -56,7 +57,8 @@ public:
     virtual int Dpi() const;
     // Draws the control again at its form's DPI, which has changed.
     void Rescale();
-    // The text colour as the desktop's theme has it now.
+    // The text colour as the desktop's theme has it now, legible on the
+    // colour the text stands on.
     COLORREF TextColor() const;
     // The background brush; null while the control has no colour of its own.
     HBRUSH Brush() const { return brush_; }
@@ -66,6 +68,7 @@ protected:
     int Scaled(int length) const { return MulDiv(length, Dpi(), 96); }
     // Places and sizes the native window at the control's DPI.
     virtual void ApplyBounds();
+    HFONT FontHandle() const { return fontHandle_; }
 
     struct Bounds {
         int left, top, width, height;
@@ -84,6 +87,7 @@ private:
     ATOM name_ = 0;
     bool annotated_ = false;  // has an accessible name of its own
     TColor textColor_ = clWindowText;
+    TColor backdrop_ = clBtnFace;
 };
 
 class FormPeer : public Win32Peer {

@@ -1,6 +1,5 @@
 #include <QAccessible>
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +33,6 @@ Place PlaceOf(const QRect& rect) {
 
 Rgb RgbOf(const QColor& colour) {
     return {colour.red(), colour.green(), colour.blue()};
-}
-
-int Distance(QRgb a, QRgb b) {
-    const int red = qRed(a) - qRed(b), green = qGreen(a) - qGreen(b), blue = qBlue(a) - qBlue(b);
-    return red * red + green * green + blue * blue;
 }
 
 }  // namespace
@@ -102,24 +96,15 @@ NativeFont WindowDriver::Font(const std::string& control) const {
     return {Utf8(font.family()), font.pixelSize(), font.bold(), font.italic()};
 }
 
-Painted WindowDriver::Colours(const std::string& control) const {
+Pixels WindowDriver::Grab(const std::string& control) const {
     // From the window, so that a control without a background shows what it is drawn on.
-    constexpr int kFrame = 3;
-    const QRect inside = native_->Find(control).geometry().adjusted(kFrame, kFrame, -kFrame, -kFrame);
-    const QImage image = native_->window->grab(inside).toImage();
-    QHash<QRgb, int> counts;
+    QApplication::processEvents();
+    const QImage image = native_->window->grab(native_->Find(control).geometry()).toImage();
+    Pixels pixels{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+        for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(RgbOf(QColor(image.pixel(x, y))));
     }
-    QRgb background = 0;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
-        if (count.value() > counts.value(background)) background = count.key();
-    }
-    QRgb text = background;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
-        if (Distance(count.key(), background) > Distance(text, background)) text = count.key();
-    }
-    return {RgbOf(QColor(background)), RgbOf(QColor(text))};
+    return pixels;
 }
 
 std::string WindowDriver::AccessibleName(const std::string& control) const {
@@ -131,6 +116,11 @@ bool WindowDriver::CarriesGivenNames() {
     return true;
 }
 
+int WindowDriver::CaptionWidth(const std::string& control) const {
+    const QWidget& widget = native_->Find(control);
+    return widget.fontMetrics().horizontalAdvance(QString::fromStdString(Text(control)));
+}
+
 void WindowDriver::Type(const std::string& box, const std::string& text) const {
     QWidget& edit = native_->Find(box);
     edit.setFocus();
@@ -139,8 +129,17 @@ void WindowDriver::Type(const std::string& box, const std::string& text) const {
     QTest::keyClicks(&edit, QString::fromStdString(text));
 }
 
+void WindowDriver::TypeKeys(const std::string& text) const {
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+}
+
 void WindowDriver::Click(const std::string& button) const {
     QTest::mouseClick(&native_->Find(button), Qt::LeftButton);
+}
+
+void WindowDriver::Activate(const std::string& button) const {
+    qobject_cast<QPushButton*>(&native_->Find(button))->click();
 }
 
 void WindowDriver::Focus(const std::string& control) const {
@@ -157,6 +156,7 @@ void WindowDriver::Press(Key key) const {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } keys[] = {{Qt::Key_Tab, {}},
+                {Qt::Key_Backtab, Qt::ShiftModifier},
                 {Qt::Key_Return, {}},
                 {Qt::Key_Enter, Qt::KeypadModifier},
                 {Qt::Key_Space, {}},

@@ -4,7 +4,6 @@
 #include <oleacc.h>
 
 #include <functional>
-#include <map>
 #include <stdexcept>
 
 #include "../WindowDriver.h"
@@ -184,12 +183,49 @@ bool WindowDriver::CarriesGivenNames() {
     return carried;
 }
 
+int WindowDriver::CaptionWidth(const std::string& control) const {
+    const HWND handle = native_->Find(control);
+    const std::wstring caption = Wide(Text(control));
+    const HDC dc = GetDC(handle);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(handle, dc);
+    return extent.cx;
+}
+
 void WindowDriver::Type(const std::string& box, const std::string& text) const {
     SendMessageW(native_->Find(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
+namespace {
+
+// As the message loop hands a message to the dialog manager, then the window.
+void Deliver(HWND window, MSG message) {
+    if (!IsDialogMessageW(window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Pump();
+}
+
+}  // namespace
+
+void WindowDriver::TypeKeys(const std::string& text) const {
+    for (const wchar_t character : Wide(text)) {
+        Deliver(native_->window, MSG{GetFocus(), WM_CHAR, character, 1, 0, {}});
+    }
+}
+
 void WindowDriver::Click(const std::string& button) const {
     SendMessageW(native_->Find(button), BM_CLICK, 0, 0);
+}
+
+void WindowDriver::Activate(const std::string& button) const {
+    const HWND handle = native_->Find(button);
+    SendMessageW(native_->window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(handle));
 }
 
 void WindowDriver::Focus(const std::string& control) const {
@@ -200,53 +236,47 @@ std::string WindowDriver::Focused() const {
     return NameOf(GetFocus());
 }
 
-// As the message loop hands keys to the dialog manager: down, then up.
+// As the message loop hands keys to the dialog manager: down, then up, with
+// Shift held for Shift+Tab.
 void WindowDriver::Press(Key key) const {
     constexpr LPARAM kExtended = 1 << 24;  // the keypad's Enter
     const struct {
         WPARAM key;
         LPARAM flags;
-    } keys[] = {{VK_TAB, 0}, {VK_RETURN, 0}, {VK_RETURN, kExtended}, {VK_SPACE, 0}, {VK_ESCAPE, 0}};
+        bool shift;
+    } keys[] = {{VK_TAB, 0, false},   {VK_TAB, 0, true},   {VK_RETURN, 0, false},
+                {VK_RETURN, kExtended, false}, {VK_SPACE, 0, false}, {VK_ESCAPE, 0, false}};
     const auto& pressed = keys[static_cast<int>(key)];
+    BYTE state[256];
+    GetKeyboardState(state);
+    const BYTE shift = state[VK_SHIFT];
+    if (pressed.shift) {
+        state[VK_SHIFT] = 0x80;
+        SetKeyboardState(state);
+    }
     for (const UINT transition : {WM_KEYDOWN, WM_KEYUP}) {
         const LPARAM up = transition == WM_KEYUP ? LPARAM(0xC0000001) : 1;
-        MSG message{GetFocus(), transition, pressed.key, pressed.flags | up, 0, {}};
-        if (!IsDialogMessageW(native_->window, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        Pump();
+        Deliver(native_->window, MSG{GetFocus(), transition, pressed.key, pressed.flags | up, 0, {}});
     }
+    state[VK_SHIFT] = shift;
+    SetKeyboardState(state);
 }
 
-Painted WindowDriver::Colours(const std::string& control) const {
+Pixels WindowDriver::Grab(const std::string& control) const {
     RedrawWindow(native_->window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const HWND handle = native_->Find(control);
-    constexpr int kFrame = 3;
-    RECT inside;
-    GetClientRect(handle, &inside);
-    InflateRect(&inside, -kFrame, -kFrame);
+    RECT client;
+    GetClientRect(handle, &client);
+    Pixels pixels{client.right, client.bottom, {}};
     const HDC dc = GetDC(handle);
-    std::map<COLORREF, int> counts;
-    for (int y = inside.top; y < inside.bottom; ++y) {
-        for (int x = inside.left; x < inside.right; ++x) ++counts[GetPixel(dc, x, y)];
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            pixels.rgb.push_back({GetRValue(colour), GetGValue(colour), GetBValue(colour)});
+        }
     }
     ReleaseDC(handle, dc);
-    COLORREF background = counts.begin()->first;
-    for (const auto& [colour, count] : counts) {
-        if (count > counts[background]) background = colour;
-    }
-    const auto distance = [&](COLORREF colour) {
-        const int red = GetRValue(colour) - GetRValue(background), green = GetGValue(colour) - GetGValue(background),
-                  blue = GetBValue(colour) - GetBValue(background);
-        return red * red + green * green + blue * blue;
-    };
-    COLORREF text = background;
-    for (const auto& [colour, count] : counts) {
-        if (distance(colour) > distance(text)) text = colour;
-    }
-    const auto rgb = [](COLORREF colour) { return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)}; };
-    return {rgb(background), rgb(text)};
+    return pixels;
 }
 
 namespace {

@@ -52,6 +52,9 @@ public:
 
     TColor Color() const { return color_.value_or(defaultColor_); }
     void SetColor(TColor Value);
+    // The colour its text is drawn on: its own, or for a label without one,
+    // its parent's.
+    TColor Backdrop() const;
 
     // Setting a font detaches the control from its parent's font.
     const TFont& Font() const { return font_; }
@@ -74,6 +77,8 @@ public:
     void SetParent(TWinControl* AParent);
     // Takes its parent's font again, if it follows its parent's.
     void ParentFontChanged();
+    // Its text may stand on its parent's colour, which has changed.
+    void ParentColorChanged();
 
     // The native side; null until the control has a parent.
     vcl::backend::Peer* Peer() const { return peer_.get(); }
@@ -91,6 +96,7 @@ protected:
     // Changes the font without touching ParentFont, as inheriting does.
     void ApplyFont(const TFont& Value);
     virtual void FontChanged() {}
+    virtual void ColorChanged() {}
 
 private:
     vcl::backend::PeerKind kind_;
@@ -122,6 +128,8 @@ protected:
     using TControl::TControl;
     // The controls that follow this one's font take it.
     void FontChanged() override;
+    // The controls drawn on this one's colour are told of it.
+    void ColorChanged() override;
 
 private:
     std::vector<TControl*> controls_;

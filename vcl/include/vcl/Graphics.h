@@ -31,6 +31,16 @@ constexpr bool IsSystemColor(TColor Color) {
 // A fixed colour as red, green and blue.
 TRgb ColorToRgb(TColor Color);
 
+// How far apart two colours read, from 1 (the same) to 21 (black on white),
+// by their relative luminance as the web's accessibility guidelines define it.
+double ContrastRatio(TRgb A, TRgb B);
+
+// The colour to draw the desktop's text colour in over a fixed background:
+// the desktop's own, unless it reads worse there than the platform's default
+// black would; then black or white, whichever keeps the desktop's text
+// darker or lighter than the background, as the theme meant it.
+TRgb LegibleTextColor(TRgb Desktop, TRgb Background);
+
 // A colour by its name in a form description, such as "clTeal".
 std::optional<TColor> ColorFromName(const String& Name);
 

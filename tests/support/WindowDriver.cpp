@@ -1,0 +1,77 @@
+// What every window driver reads the same way from the pixels it grabs.
+#include "WindowDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+int Distance(const Rgb& a, const Rgb& b) {
+    const int red = a.red - b.red, green = a.green - b.green, blue = a.blue - b.blue;
+    return red * red + green * green + blue * blue;
+}
+
+// Colours this close are one shade of the same surface.
+bool Alike(const Rgb& a, const Rgb& b) {
+    constexpr int kShade = 40;
+    return std::abs(a.red - b.red) <= kShade && std::abs(a.green - b.green) <= kShade &&
+           std::abs(a.blue - b.blue) <= kShade;
+}
+
+double Luminance(const Rgb& colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+}
+
+}  // namespace
+
+Painted PaintedIn(const Pixels& pixels) {
+    constexpr int kFrame = 3;
+    const auto key = [](const Rgb& c) { return std::tuple(c.red, c.green, c.blue); };
+    std::map<std::tuple<int, int, int>, std::pair<Rgb, int>> counts;
+    for (int y = kFrame; y < pixels.height - kFrame; ++y) {
+        for (int x = kFrame; x < pixels.width - kFrame; ++x) {
+            const Rgb& colour = pixels.At(x, y);
+            auto& [seen, count] = counts.try_emplace(key(colour), colour, 0).first->second;
+            ++count;
+        }
+    }
+    if (counts.empty()) return {};
+    // The largest group of like colours, then its commonest colour.
+    const auto groupSize = [&](const Rgb& centre) {
+        int size = 0;
+        for (const auto& [_, entry] : counts) {
+            if (Alike(entry.first, centre)) size += entry.second;
+        }
+        return size;
+    };
+    Rgb centre = counts.begin()->second.first;
+    int largest = 0;
+    for (const auto& [_, entry] : counts) {
+        if (const int size = groupSize(entry.first); size > largest) std::tie(centre, largest) = std::tie(entry.first, size);
+    }
+    Rgb background = centre;
+    int commonest = 0;
+    for (const auto& [_, entry] : counts) {
+        if (Alike(entry.first, centre) && entry.second > commonest) std::tie(background, commonest) = entry;
+    }
+    Rgb text = background;
+    for (const auto& [_, entry] : counts) {
+        if (Distance(entry.first, background) > Distance(text, background)) text = entry.first;
+    }
+    return {background, text};
+}
+
+double Contrast(const Rgb& a, const Rgb& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Painted WindowDriver::Colours(const std::string& control) const {
+    return PaintedIn(Grab(control));
+}
