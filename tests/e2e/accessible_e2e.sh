@@ -10,23 +10,7 @@ source "$here/xvfb.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The services write to logs of their own, so that none holds this script's output open.
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$xvfb_dir/bus" 4>"$xvfb_dir/bus.pid" \
-    >"$xvfb_dir/bus.log" 2>&1
-bus_pid=$(cat "$xvfb_dir/bus.pid")
-at_exit 'kill $bus_pid 2>/dev/null'
-DBUS_SESSION_BUS_ADDRESS=$(cat "$xvfb_dir/bus")
-export DBUS_SESSION_BUS_ADDRESS
-# In a process group of its own, with the accessibility bus it starts.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$xvfb_dir/launcher.log" 2>&1 &
-launcher=$!
-at_exit 'kill -- -$launcher 2>/dev/null'
-# What a screen reader does when it starts: ask applications to expose their tree.
-for _ in $(seq 50); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source "$here/atspi.sh"
 
 "$raizes" 2>/dev/null &
 pid=$!

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A screen reader asks an edit box for its text at every offset and by every
+# boundary: the program answers each at once, then rests, and still works.
+# Usage: accessible_text.sh RAIZES CLOSE_WINDOW
+set -euo pipefail
+raizes=$1
+close_window=$2
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+source "$here/atspi.sh"
+
+"$raizes" 2>/dev/null &
+pid=$!
+at_exit 'kill $pid 2>/dev/null'
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
+# Debian's Python, which has the AT-SPI bindings.
+/usr/bin/python3 "$here/accessible_text.py" "$xvfb_dir/query" || fail "no answer to $(cat "$xvfb_dir/query")"
+
+# At rest: under a tenth of a second of CPU in a second.
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 1
+used=$(($(ticks) - before))
+[ "$used" -le $(($(getconf CLK_TCK) / 10)) ] || fail "it used $used ticks of CPU in a second at rest"
+echo "ok: at rest afterwards ($used ticks in a second)"
+
+# And it still answers: "Instruções" opens its message box.
+xdotool mousemove --window "$window" 80 204 click 1
+box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "Instruções opened no message box"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Raizes$' >/dev/null || break; sleep 0.1; done
+echo "ok: a click still opens a message box"
+"$close_window" "$window"
+timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
+wait "$pid" || fail "exit code $? after closing the window"
+echo "3 passed, 0 failed"

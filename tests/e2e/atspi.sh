@@ -1,0 +1,19 @@
+# Sourced after xvfb.sh: starts a private D-Bus session and the AT-SPI
+# registry, as a desktop with a screen reader has them, and turns
+# accessibility on as a screen reader does when it starts.
+# The services write to logs of their own, so that none holds the caller's output open.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$xvfb_dir/bus" 4>"$xvfb_dir/bus.pid" \
+    >"$xvfb_dir/bus.log" 2>&1
+bus_pid=$(cat "$xvfb_dir/bus.pid")
+at_exit 'kill $bus_pid 2>/dev/null'
+DBUS_SESSION_BUS_ADDRESS=$(cat "$xvfb_dir/bus")
+export DBUS_SESSION_BUS_ADDRESS
+# In a process group of its own, with the accessibility bus it starts.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$xvfb_dir/launcher.log" 2>&1 &
+launcher=$!
+at_exit 'kill -- -$launcher 2>/dev/null'
+for _ in $(seq 50); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 && break
+    sleep 0.1
+done
