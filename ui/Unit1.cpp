@@ -27,6 +27,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Edit3->SetAccessibleName("Coeficiente C");
     Edit4->SetAccessibleName("Raiz x'");
     Edit5->SetAccessibleName("Raiz x''");
+    // The roots appear away from the focus: screen readers say them.
+    Edit4->SetLiveRegion(true);
+    Edit5->SetLiveRegion(true);
 }
 
 void ClearForm() {

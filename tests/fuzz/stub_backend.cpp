@@ -16,6 +16,7 @@ public:
     void SetBackdrop(TColor) override {}
     void SetFont(const TFont&) override {}
     void SetAccessibleName(const String&) override {}
+    void Announce(const String&) override {}
 
 private:
     String text_;

@@ -125,6 +125,12 @@ struct DesktopTheme {
 // Gives the desktop a theme, as its settings would; returns the one before.
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme);
 
+// Starts hearing what the program has screen readers announce; false where
+// the toolkit makes no announcements, or the test cannot hear them.
+bool StartHearingAnnouncements();
+// What was announced since, in order.
+std::vector<std::string> HeardAnnouncements();
+
 // Calls the function from the event loop, soon.
 void RunSoon(std::function<void()> function);
 

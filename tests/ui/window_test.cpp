@@ -259,6 +259,16 @@ TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
     for (const auto& [control, name] : boxes) EXPECT_EQ(window->AccessibleName(control), name) << control;
 }
 
+// The roots appear away from the focus; screen readers say them there.
+TEST_F(WindowTest, TheRootsAreAnnouncedWhereTheyAppear) {
+    if (!StartHearingAnnouncements()) GTEST_SKIP() << "no announcements to hear from this toolkit here";
+    TypeCoefficients({"1", "-3", "2"});
+    window->Focus("Button1");
+    EXPECT_TRUE(AnswerMessages([&] { window->Press(Key::Space); }).empty());
+    EXPECT_EQ(HeardAnnouncements(), Texts({"Raiz x': 2", "Raiz x'': 1"}));
+    EXPECT_EQ(window->Focused(), "Button1");
+}
+
 TEST_F(WindowTest, TabVisitsTheBoxesThenTheButtons) {
     window->Focus("Edit1");
     Texts visited;

@@ -34,6 +34,8 @@ public:
     virtual void SetFont(const TFont& font) = 0;
     // What screen readers call the control.
     virtual void SetAccessibleName(const String& name) = 0;
+    // Has screen readers say the text once, politely, without moving the focus.
+    virtual void Announce(const String& text) = 0;
 };
 
 // Everything a control is made with, so that its native side is built whole,

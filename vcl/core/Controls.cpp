@@ -102,7 +102,11 @@ String TControl::GetText() const {
 
 void TControl::SetText(const String& Value) {
     text_ = Value;
-    if (peer_) peer_->SetText(text_);
+    if (!peer_) return;
+    peer_->SetText(text_);
+    if (liveRegion_ && !text_.empty()) {
+        peer_->Announce(accessibleName_.empty() ? text_ : accessibleName_ + ": " + text_);
+    }
 }
 
 void TControl::SetParent(TWinControl* AParent) {

@@ -237,6 +237,16 @@ void QtPeer::SetAccessibleName(const String& name) {
     widget_->setAccessibleName(ToQString(name));
 }
 
+void QtPeer::Announce([[maybe_unused]] const String& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(widget_.get(), ToQString(text));
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#endif
+    // Before Qt 6.8 the toolkit has no announcements: the new text is there
+    // to read, as every box's is.
+}
+
 void QtPeer::ApplyColors() {
     const QPalette desktop = QApplication::palette(widget_.get());
     QPalette palette;  // nothing set: every role follows the parent and the desktop

@@ -52,6 +52,7 @@ public:
     void SetBackdrop(TColor color) override;
     void SetFont(const TFont& font) override;
     void SetAccessibleName(const String& name) override;
+    void Announce(const String& text) override;
 
 private:
     // Sets the colours the control has of its own. A system colour is left

@@ -225,6 +225,43 @@ void Win32Peer::SetAccessibleName(const String& name) {
     });
 }
 
+namespace {
+
+// UI Automation's notification, of Windows 10 1709 and later: looked up when
+// first needed, so that the program starts on older systems, and loads the
+// library only once it has something to say.
+using HostProvider = HRESULT WINAPI(HWND, IUnknown**);
+using RaiseNotification = HRESULT WINAPI(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+constexpr int kActionCompleted = 2, kImportantMostRecent = 1;
+
+using AllocateString = BSTR WINAPI(const OLECHAR*);
+using FreeString = void WINAPI(BSTR);
+
+template <class Function>
+Function* LibraryFunction(const wchar_t* library, const char* name) {
+    const HMODULE module = LoadLibraryW(library);
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+}  // namespace
+
+void Win32Peer::Announce(const String& text) {
+    static auto* const hostProvider = LibraryFunction<HostProvider>(L"uiautomationcore", "UiaHostProviderFromHwnd");
+    static auto* const raise = LibraryFunction<RaiseNotification>(L"uiautomationcore", "UiaRaiseNotificationEvent");
+    static auto* const allocate = LibraryFunction<AllocateString>(L"oleaut32", "SysAllocString");
+    static auto* const free = LibraryFunction<FreeString>(L"oleaut32", "SysFreeString");
+    if (hostProvider == nullptr || raise == nullptr || allocate == nullptr || free == nullptr) return;
+    IUnknown* provider = nullptr;
+    if (FAILED(hostProvider(handle_, &provider)) || provider == nullptr) return;
+    const BSTR spoken = allocate(ToWide(text).c_str());
+    const BSTR activity = allocate(L"Raizes.Result");
+    raise(provider, kActionCompleted, kImportantMostRecent, spoken, activity);
+    free(activity);
+    free(spoken);
+    provider->Release();
+}
+
 void Win32Peer::Clicked() const {
     if (clicked_) clicked_();
 }

@@ -51,6 +51,7 @@ public:
     void SetBackdrop(TColor color) override;
     void SetFont(const TFont& font) override;
     void SetAccessibleName(const String& name) override;
+    void Announce(const String& text) override;
 
     void Clicked() const;
     // The pixels per inch the control is drawn at: its monitor's.

@@ -199,6 +199,35 @@ DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
     return before;
 }
 
+namespace {
+
+std::vector<std::string> announcements;
+
+}  // namespace
+
+bool StartHearingAnnouncements() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announcements.clear();
+    static const bool listening = [] {
+        static const QAccessible::UpdateHandler toolkit = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Announcement) {
+                announcements.push_back(Utf8(static_cast<QAccessibleAnnouncementEvent*>(event)->message()));
+            }
+            if (toolkit != nullptr) toolkit(event);
+        });
+        QAccessible::setActive(true);  // as when a screen reader is there
+        return true;
+    }();
+    return listening;
+#else
+    return false;
+#endif
+}
+
+std::vector<std::string> HeardAnnouncements() {
+    return announcements;
+}
+
 void RunSoon(std::function<void()> function) {
     QTimer::singleShot(0, std::move(function));
 }

@@ -350,6 +350,16 @@ DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
     return before;
 }
 
+// UI Automation's notifications reach only a client of its own, which
+// Wine does not carry.
+bool StartHearingAnnouncements() {
+    return false;
+}
+
+std::vector<std::string> HeardAnnouncements() {
+    return {};
+}
+
 void RunSoon(std::function<void()> function) {
     soon.push_back(std::move(function));
     SetTimer(nullptr, 0, 10, RunSoonFunctions);

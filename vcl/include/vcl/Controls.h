@@ -72,6 +72,10 @@ public:
     // What screen readers call the control; empty: its text, as the toolkit has it.
     const String& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const String& Value);
+    // A polite live region: a text the program writes into it is announced
+    // once, with the control's accessible name, and the focus stays where it is.
+    bool LiveRegion() const { return liveRegion_; }
+    void SetLiveRegion(bool Value) { liveRegion_ = Value; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* AParent);
@@ -112,6 +116,7 @@ private:
     bool tabStop_;
     String text_;
     String accessibleName_;
+    bool liveRegion_ = false;
 };
 
 // A control that holds others on its native window: the list of them, the
