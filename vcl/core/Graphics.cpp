@@ -1,7 +1,8 @@
 #include "vcl/Graphics.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -25,12 +26,34 @@ TRgb ColorToRgb(TColor Color) {
 
 namespace {
 
+// x^(1/5), for 0 < x <= 1, by Newton's method.
+constexpr double FifthRoot(double x) {
+    double root = 1.0;
+    for (int step = 0; step < 64; ++step) {
+        const double fourth = root * root * root * root;
+        const double next = root - (fourth * root - x) / (5.0 * fourth);
+        if (next == root) break;
+        root = next;
+    }
+    return root;
+}
+
+// Each 8-bit sRGB level as linear light. Worked out when the program is
+// compiled: the power function of the maths library would bring a quarter
+// of a megabyte of it into memory, for these 256 numbers.
+constexpr auto kLinearLight = [] {
+    std::array<double, 256> linear{};
+    for (std::size_t level = 0; level < linear.size(); ++level) {
+        const double c = static_cast<double>(level) / 255.0;
+        const double base = (c + 0.055) / 1.055;
+        const double root = FifthRoot(base);
+        linear[level] = c <= 0.04045 ? c / 12.92 : base * base * root * root;  // base^2.4
+    }
+    return linear;
+}();
+
 double Luminance(TRgb Color) {
-    const auto linear = [](std::uint8_t channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(Color.Red) + 0.7152 * linear(Color.Green) + 0.0722 * linear(Color.Blue);
+    return 0.2126 * kLinearLight[Color.Red] + 0.7152 * kLinearLight[Color.Green] + 0.0722 * kLinearLight[Color.Blue];
 }
 
 }  // namespace

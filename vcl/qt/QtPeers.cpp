@@ -112,17 +112,21 @@ public:
     String GetText() const override { return FromQString(Label().text()); }
     void SetFont(const TFont& font) override {
         QtPeer::SetFont(font);
+        hasFont_ = true;
         Fit();
     }
 
 private:
     QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
+    // Measured in the label's own font only, which a new peer gets after its
+    // place and caption: no font is loaded just to be replaced.
     void Fit() {
-        const QSize caption = Label().sizeHint();
+        const QSize caption = hasFont_ ? Label().sizeHint() : QSize();
         Label().setGeometry(QRect(described_.topLeft(), described_.size().expandedTo(caption)));
     }
 
     QRect described_;
+    bool hasFont_ = false;
 };
 
 // Enter clicks a focused button, as Space does, the way the platform's buttons

@@ -1,0 +1,45 @@
+// Contrast, and the colour that the desktop's text takes on a fixed background.
+#include <gtest/gtest.h>
+
+#include "vcl/Graphics.h"
+
+namespace {
+
+constexpr TRgb kTeal{0, 128, 128}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+bool operator==(const TRgb& a, const TRgb& b) {
+    return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+}
+
+TEST(Contrast, IsTheRatioOfTheGuidelines) {
+    EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(kTeal, kTeal), 1.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(kBlack, kTeal), 4.40, 0.005);
+    EXPECT_NEAR(ContrastRatio(kWhite, kTeal), 4.77, 0.005);
+    EXPECT_NEAR(ContrastRatio({0x2E, 0x34, 0x36}, kTeal), 2.65, 0.005);  // GNOME's Adwaita text
+    EXPECT_NEAR(ContrastRatio({0x77, 0x77, 0x77}, kWhite), 4.48, 0.005);
+}
+
+struct Legible {
+    const char* name;
+    TRgb desktop, expected;
+};
+
+class LegibleTest : public ::testing::TestWithParam<Legible> {};
+
+TEST_P(LegibleTest, OnTeal) {
+    EXPECT_TRUE(LegibleTextColor(GetParam().desktop, kTeal) == GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LegibleTest,
+    ::testing::Values(Legible{"Black", kBlack, kBlack},                                    // the platform's own
+                      Legible{"Adwaita", {0x2E, 0x34, 0x36}, kBlack},                     // 2.65:1, dark
+                      Legible{"Breeze", {0x23, 0x26, 0x27}, kBlack},                      // 3.19:1, dark
+                      Legible{"BreezeDark", {0xFC, 0xFC, 0xFC}, {0xFC, 0xFC, 0xFC}},      // 4.65:1, kept
+                      Legible{"LightGrey", {0xE6, 0xE6, 0xE6}, kWhite},                   // 3.82:1, light
+                      Legible{"Yellow", {0xFF, 0xFF, 0}, {0xFF, 0xFF, 0}},                // 4.45:1, kept
+                      Legible{"MidGrey", {0x80, 0x80, 0x80}, kWhite}),                    // lighter than teal
+    [](const ::testing::TestParamInfo<Legible>& info) { return std::string(info.param.name); });
+
+}  // namespace
