@@ -9,6 +9,10 @@
 set -euo pipefail
 build_dir=$1
 umask 022
+# What packing takes, and everything the package holds, also after
+# ./run.sh, which installs and builds only what the program needs.
+"$(dirname "$0")/setup.sh" run dpkg-dev file
+cmake --build "$build_dir"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
 deb=$(ls "$build_dir"/package/raizes_*.deb)
 tree=$(mktemp -d)

@@ -5,15 +5,22 @@
 # when everything is there it only checks, and asks apt nothing.
 set -euo pipefail
 
+# Debian 12 and 13 name a few packages differently.
+. /etc/os-release
+case "${VERSION_CODENAME:-}" in
+    bookworm) liberation=fonts-liberation2 weston_dev=(libweston-10-dev) ;;
+    *) liberation=fonts-liberation weston_dev=(libweston-14-dev weston-dev) ;;
+esac
+
 run=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2
+    qt6-base-dev qt6-wayland qt6-translations-l10n "$liberation"
 )
 test=(
     "${run[@]}"
-    libgtest-dev googletest
-    clang libclang-rt-14-dev
-    fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston libweston-10-dev
+    git libgtest-dev googletest
+    clang libclang-rt-dev
+    fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston "${weston_dev[@]}"
     dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.

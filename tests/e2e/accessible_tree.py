@@ -6,11 +6,13 @@ import time
 
 import pyatspi
 
+# Roles, not their names, which AT-SPI's releases word differently.
+LABEL, TEXT, BUTTON = pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
 EXPECTED = [
-    ("label", "X² +"), ("label", "X +"), ("label", "= 0"), ("label", "x'="), ("label", "x''="),
-    ("text", "Coeficiente A"), ("text", "Coeficiente B"), ("text", "Coeficiente C"),
-    ("text", "Raiz x'"), ("text", "Raiz x''"),
-    ("push button", "Calcula Raizes"), ("push button", "Limpa Tela"), ("push button", "Instruções"),
+    (LABEL, "X² +"), (LABEL, "X +"), (LABEL, "= 0"), (LABEL, "x'="), (LABEL, "x''="),
+    (TEXT, "Coeficiente A"), (TEXT, "Coeficiente B"), (TEXT, "Coeficiente C"),
+    (TEXT, "Raiz x'"), (TEXT, "Raiz x''"),
+    (BUTTON, "Calcula Raizes"), (BUTTON, "Limpa Tela"), (BUTTON, "Instruções"),
 ]
 
 
@@ -43,9 +45,9 @@ frames = [child for child in children(app) if child.getRole() == pyatspi.ROLE_FR
 if len(frames) != 1 or frames[0].name != "Calcula Raizes da Equaçao do 2º Grau":
     fail("the window is not one frame named by its caption: " + repr([(c.getRoleName(), c.name) for c in children(app)]))
 frame = frames[0]
-seen = [(child.getRoleName(), child.name) for child in children(frame)]
+seen = [(child.getRole(), child.name) for child in children(frame)]
 if seen != EXPECTED:
-    fail(f"the controls read {seen}")
+    fail(f"the controls read {[(child.getRoleName(), child.name) for child in children(frame)]}")
 show(app)
 print("ok: the frame and each control have their role and name")
 

@@ -33,8 +33,9 @@ for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$raizes" 2>"$runtime/raizes.log" &
 raizes_pid=$!
-for _ in $(seq 100); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$runtime/raizes.log" && break; sleep 0.1; done
-app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/raizes.log" | head -n 1)
+# libwayland writes the object as xdg_toplevel@15 (1.21) or xdg_toplevel#15 (1.23).
+for _ in $(seq 100); do grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$runtime/raizes.log" && break; sleep 0.1; done
+app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/raizes.log" | head -n 1)
 [ "$app_id" = "org.raizes.Raizes" ] || fail "app_id is '$app_id': $(tail -n 5 "$runtime/raizes.log")"
 echo "ok: a native Wayland window with the app_id org.raizes.Raizes"
 

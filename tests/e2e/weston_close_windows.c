@@ -3,9 +3,15 @@
 #include <signal.h>
 #include <stdio.h>
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+#include <libweston/version.h>
 #include <weston.h>
+/* The desktop shell's interface, inside libweston from weston 11 on. */
+#if WESTON_VERSION_MAJOR >= 11
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 
 static int close_windows(int signal_number, void* data) {
     struct weston_compositor* compositor = data;

@@ -37,9 +37,12 @@ passed=$((passed + 1))
 root=$(mktemp -d)
 at_exit 'rm -rf "$root"'
 dpkg -x "$deb" "$root"
-# Debian 12's own start files carry no control-flow property, so no binary
-# linked against them can; every other hardening feature is required.
-hardening-check --nocfprotection "$root/usr/bin/raizes" || fail "hardening-check"
+# Debian's own start files carry no control-flow property, so no binary
+# linked against them can; branch protection is arm64's, which devscripts
+# 2.25 checks on every architecture. Every other hardening feature is required.
+skip=(--nocfprotection)
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && skip+=(--nobranchprotection)
+hardening-check "${skip[@]}" "$root/usr/bin/raizes" || fail "hardening-check"
 echo "ok: hardening-check passes"
 passed=$((passed + 1))
 

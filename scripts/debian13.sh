@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs ./test.sh from a fresh clone of this repository's HEAD inside a
+# Debian 13 ("trixie") chroot, as on a newcomer's fresh machine, after
+# checking that a Debian package built here installs and starts there.
+# The chroot comes from debootstrap and the mirror this machine's apt uses;
+# it is kept in CHROOT (build/chroot/trixie) between runs and made afresh
+# when missing. /proc, /sys, /dev and /dev/pts are bound in for the run and
+# unbound however it ends.
+# Usage: scripts/debian13.sh [DEB] [CHROOT]   (as root)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=${1:-}
+root=$(realpath -m "${2:-build/chroot/trixie}")
+[ "$(id -u)" -eq 0 ] || { echo "$0 makes and enters a chroot: run it as root." >&2; exit 1; }
+scripts/setup.sh run debootstrap git
+
+# The first Debian mirror of this machine's apt sources.
+mirror=$(grep -hoE 'https?://[^ ]+/debian/?' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n 1 || true)
+mirror=${mirror:-http://deb.debian.org/debian}
+if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
+    rm -rf "$root"
+    mkdir -p "$(dirname "$root")"
+    debootstrap --variant=minbase trixie "$root" "$mirror"
+    touch "$root/.complete"
+fi
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+bound=()
+unbind() {
+    for ((i = ${#bound[@]} - 1; i >= 0; i--)); do umount -l "${bound[i]}" || true; done
+}
+trap unbind EXIT
+for fs in proc sys dev dev/pts; do
+    mount --bind "/$fs" "$root/$fs"
+    bound+=("$root/$fs")
+done
+
+inside() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+work=/root/raizes
+rm -rf "${root:?}$work"
+git clone -q "$PWD" "$root$work"
+
+if [ -n "$deb" ]; then
+    echo "== the package built here, on Debian 13"
+    cp "$deb" "$root/tmp/raizes.deb"
+    inside bash -c "cd $work && scripts/setup.sh test && apt-get install -y -q /tmp/raizes.deb >/dev/null &&
+        tests/e2e/display_lost.sh /usr/bin/raizes && apt-get purge -y -q raizes >/dev/null"
+fi
+echo "== ./test.sh on Debian 13"
+inside bash -c "cd $work && ./test.sh"
