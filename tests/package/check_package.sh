@@ -25,11 +25,14 @@ for path in \
     ./usr/share/man/pt_BR/man1/raizes.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-[ "$(grep -c -v '/$' <<<"$contents")" -eq 16 ] || fail "the package holds other files: $contents"
+# And, where lintian needs it, its override of the metainfo's validation.
+files=16
+grep -qxF ./usr/share/lintian/overrides/raizes <<<"$contents" && files=17
+[ "$(grep -c -v '/$' <<<"$contents")" -eq "$files" ] || fail "the package holds other files: $contents"
 echo "ok: the package installs the program, its menu entry, metainfo, icons, licence, copyright, changelog and manual pages"
 passed=$((passed + 1))
 
-# Overrides, if ever needed, go in the package with a reason each.
+# Overrides go in the package with a reason each.
 lintian --pedantic --fail-on error,warning,info,pedantic "$deb" 2>/dev/null || fail "lintian: $(lintian --pedantic "$deb" 2>&1)"
 echo "ok: lintian --pedantic has nothing to say"
 passed=$((passed + 1))
@@ -41,7 +44,7 @@ dpkg -x "$deb" "$root"
 # linked against them can; branch protection is arm64's, which devscripts
 # 2.25 checks on every architecture. Every other hardening feature is required.
 skip=(--nocfprotection)
-hardening-check --help 2>&1 | grep -q -- --nobranchprotection && skip+=(--nobranchprotection)
+[[ "$(hardening-check --help 2>&1 || true)" == *--nobranchprotection* ]] && skip+=(--nobranchprotection)
 hardening-check "${skip[@]}" "$root/usr/bin/raizes" || fail "hardening-check"
 echo "ok: hardening-check passes"
 passed=$((passed + 1))
