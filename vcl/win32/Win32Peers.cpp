@@ -41,9 +41,21 @@ Function* User32Function(const char* name) {
     return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), name)));
 }
 
+// What Windows supports: 100 % to 500 %.
+constexpr int kLowestDpi = 96, kHighestDpi = 480;
+
+// Windows 10's, null before.
+auto* GetDpiForWindowFunction() {
+    static auto* const function = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
+    return function;
+}
+
+bool SystemReportsDpi() {
+    return GetDpiForWindowFunction() != nullptr;
+}
+
 int WindowDpi(HWND window) {
-    static auto* const getDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
-    if (getDpiForWindow != nullptr) return static_cast<int>(getDpiForWindow(window));
+    if (SystemReportsDpi()) return static_cast<int>(GetDpiForWindowFunction()(window));
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -101,7 +113,6 @@ void ThrowLastError() {
 
 Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form)
     : handle_(handle), clicked_(std::move(clicked)), form_(form) {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (form_ != nullptr) form_->Adopt(*this);
 }
 
@@ -128,16 +139,11 @@ Win32Peer::~Win32Peer() {
             services.ClearHwndProps(handle_, OBJID_CLIENT, CHILDID_SELF, &name, 1);
         });
     }
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     RemovePropW(handle_, kNameProperty);
     DestroyWindow(handle_);
     if (name_ != 0) GlobalDeleteAtom(name_);
     if (fontHandle_ != nullptr) DeleteObject(fontHandle_);
     if (ownsBrush_) DeleteObject(brush_);
-}
-
-Win32Peer* Win32Peer::From(HWND handle) {
-    return reinterpret_cast<Win32Peer*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
 }
 
 // Tools find a control by its component name in a window property.
@@ -266,11 +272,29 @@ void Win32Peer::Clicked() const {
     if (clicked_) clicked_();
 }
 
+namespace {
+
+std::vector<FormPeer*> forms;  // the program's forms, which FormProc serves
+
+}  // namespace
+
 FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr), dpi_(WindowDpi(Handle())) {
+    forms.push_back(this);
     if (applicationIcon != nullptr) {
         SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon));
         SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(applicationIcon));
     }
+}
+
+FormPeer::~FormPeer() {
+    std::erase(forms, this);
+}
+
+FormPeer* FormPeer::Find(HWND handle) {
+    for (FormPeer* form : forms) {
+        if (form->Handle() == handle) return form;
+    }
+    return nullptr;
 }
 
 const Win32Peer* FormPeer::Control(HWND handle) const {
@@ -289,10 +313,13 @@ void FormPeer::ApplyBounds() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormPeer::DpiChanged(int dpi, const RECT& suggested) {
+void FormPeer::DpiChanged(int dpi) {
+    if (dpi == dpi_) return;
+    RECT frame;
+    GetWindowRect(Handle(), &frame);
     dpi_ = dpi;
-    bounds_.left = suggested.left;
-    bounds_.top = suggested.top;
+    bounds_.left = frame.left;
+    bounds_.top = frame.top;
     Rescale();
     for (Win32Peer* control : controls_) control->Rescale();
 }
@@ -341,7 +368,7 @@ private:
 }  // namespace
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = static_cast<FormPeer*>(Win32Peer::From(window));
+    FormPeer* const form = FormPeer::Find(window);
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     // Any program can send these messages with any handle: only the form's
     // own controls, found in its own list, are called.
@@ -383,7 +410,13 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             }
             break;
         case WM_DPICHANGED:
-            form->DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            // Any program can post this, with any numbers and any pointer: the
+            // form reads no pointer, and takes the DPI that the system itself
+            // reports for the window, where it reports one.
+            if (const int dpi = HIWORD(wParam); dpi == LOWORD(wParam) && dpi >= kLowestDpi && dpi <= kHighestDpi &&
+                                                (!SystemReportsDpi() || dpi == WindowDpi(window))) {
+                form->DpiChanged(dpi);
+            }
             return 0;
         case WM_SYSCOLORCHANGE:
             // The desktop's theme changed: system colours are looked up anew as the form repaints.
@@ -407,9 +440,15 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             }
             return 0;
         }
+        case WM_ENDSESSION:
+            if (wParam == FALSE) break;
+            [[fallthrough]];
         case WM_CLOSE:
+            // However the close comes, sent or posted: a message of its own
+            // wakes the loop, which looks at closed only between messages.
             form->closed = true;
             ShowWindow(window, SW_HIDE);
+            PostMessageW(window, WM_NULL, 0, 0);
             return 0;
         default:
             break;

@@ -30,8 +30,9 @@ extern HICON applicationIcon;
 
 class FormPeer;
 
-// Owns one native window, found again from its handle; a control is also
-// listed by the form it sits on.
+// Owns one native window; a control is listed by the form it sits on, and
+// a form in the program's list of forms. Nothing is found from a value the
+// window carries, which any program can change.
 class Win32Peer : public backend::Peer {
 public:
     Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form = nullptr);
@@ -39,7 +40,6 @@ public:
     Win32Peer(const Win32Peer&) = delete;
     Win32Peer& operator=(const Win32Peer&) = delete;
 
-    static Win32Peer* From(HWND handle);
     HWND Handle() const { return handle_; }
 
     void SetName(const String& name) override;
@@ -94,9 +94,13 @@ private:
 class FormPeer : public Win32Peer {
 public:
     FormPeer();
+    ~FormPeer() override;
+    // The program's own form of that handle, from its list; null for any other window.
+    static FormPeer* Find(HWND handle);
+
     int Dpi() const override { return dpi_; }
-    // The window moved to a monitor of another DPI: at the place the system suggests.
-    void DpiChanged(int dpi, const RECT& suggested);
+    // The window is now on a monitor of that DPI: drawn at it, where it is.
+    void DpiChanged(int dpi);
 
     // The form's own control of that handle, from the form's own list; null
     // for any other window, which the form never trusts with a call.
