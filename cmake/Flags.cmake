@@ -15,6 +15,17 @@ elseif(NOT WIN32)
     target_compile_options(raizes_flags INTERFACE -fstack-protector-strong -fstack-clash-protection -fcf-protection
         -Wformat -Werror=format-security $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
     target_link_options(raizes_flags INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
+elseif(WIN32)
+    # The same for Windows: the stack protector and fortified calls, with
+    # mingw-w64's runtime for them linked in statically; an image that
+    # loads at a random base, keeps data unexecutable and is aware of
+    # terminal servers; and no link time written into it.
+    target_compile_options(raizes_flags INTERFACE -fstack-protector-strong
+        -Wformat -Werror=format-security $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    target_link_options(raizes_flags INTERFACE -fstack-protector-strong
+        -Wl,--dynamicbase -Wl,--nxcompat -Wl,--tsaware -Wl,--no-insert-timestamp)
+endif()
+if(NOT RAIZES_FUZZ)
     # No build path goes into what is built.
     target_compile_options(raizes_flags INTERFACE
         -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)

@@ -24,7 +24,7 @@ test=(
     dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
-    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils unzip
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils zip unzip
 )
 
 case "${1:-}" in

@@ -2,8 +2,9 @@
 # Under Wine: the installer installs silently, the installed program shows
 # its window, the uninstall entry is registered, and the uninstaller takes
 # away every file, shortcut and key the installer made, and nothing else.
-# Then the portable zip holds exactly the program and its licence.
-# Usage: check_installer.sh SETUP_EXE ZIP RAIZES_EXE   (in ctest.sh's prefix)
+# Then the portable zip holds exactly the program and its licence; and
+# nothing of the user's desktop settings changed on the way.
+# Usage: check_installer.sh SETUP_EXE ZIP SHIPPED_EXE   (in ctest.sh's prefix)
 set -euo pipefail
 setup=$1
 zip=$2
@@ -11,6 +12,12 @@ exe=$3
 
 fail() { echo "FAIL: $*"; exit 1; }
 passed=0
+
+# Where Wine would write menu entries and icons into the user's desktop.
+desktop_dirs=()
+for dir in "$HOME/.local/share" "$HOME/.config"; do [ -d "$dir" ] && desktop_dirs+=("$dir"); done
+marker=$(mktemp)
+trap 'rm -f "$marker"' EXIT
 
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Raizes"
@@ -56,6 +63,12 @@ passed=$((passed + 1))
 
 [ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt raizes.exe " ] || fail "the zip holds $(unzip -Z1 "$zip")"
 unzip -p "$zip" raizes.exe | cmp -s - "$exe" || fail "the zip's raizes.exe is not the one built"
-echo "ok: the zip holds raizes.exe, the one built and tested, and its licence"
+echo "ok: the zip holds raizes.exe, the one shipped, and its licence"
+passed=$((passed + 1))
+
+changed=""
+[ ${#desktop_dirs[@]} -eq 0 ] || changed=$(find "${desktop_dirs[@]}" -newer "$marker" 2>/dev/null)
+[ -z "$changed" ] || fail "these changed in the user's desktop settings: $changed"
+echo "ok: nothing under ~/.local/share or ~/.config changed"
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"

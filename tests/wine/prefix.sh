@@ -3,7 +3,9 @@
 export WINEPREFIX=$1
 export WINEARCH=win32
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no prompts to install Mono or Gecko
+# No prompts to install Mono or Gecko, and no menu entries or icons of what
+# the tests install written into the user's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     timeout 120 wineboot -i
