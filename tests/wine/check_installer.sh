@@ -42,13 +42,60 @@ done
 echo "ok: /S installs the program, its licence, the uninstaller, the shortcut and the uninstall entry"
 passed=$((passed + 1))
 
-wine "C:\\Program Files\\Raizes\\raizes.exe" &
-pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa' >/dev/null ||
-    fail "the installed program showed no window"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+program='C:\Program Files\Raizes\raizes.exe'
+start_program() {
+    wine "$program" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa') ||
+        fail "the installed program showed no window"
+}
+# A box open, so that the program does not end when asked to close:
+# "Instruções", seven Tabs from the first box.
+open_help() {
+    xdotool windowfocus --sync "$window" key Tab Tab Tab Tab Tab Tab Tab space
+    help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "Instruções opened no box"
+}
+close_help() {
+    eval "$(xdotool getwindowgeometry --shell "$help")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
+}
+ended() { timeout 20 tail --pid="$pid" -f /dev/null; }
+installed_state() {
+    snapshot
+    sha256sum "$installed/raizes.exe"
+}
+
+start_program
 echo "ok: the installed program shows its window"
+passed=$((passed + 1))
+
+# Upgrading over the running program closes it, then installs.
+code=0
+timeout 60 wine "$setup" /S || code=$?
+[ "$code" -eq 0 ] || fail "setup /S over the running program ended with $code"
+ended || fail "setup /S left the program running"
+cmp -s "$installed/raizes.exe" "$exe" || fail "after the upgrade, raizes.exe is not the one shipped"
+echo "ok: /S over the running program closes it and installs"
+passed=$((passed + 1))
+
+# A program that does not close, as with a box open, stops both, and
+# everything stays as it was.
+start_program
+open_help
+state=$(installed_state)
+refused() {
+    local code=0
+    timeout 60 wine "$@" || code=$?
+    [ "$code" -ne 0 ] || fail "'$*' ended with 0 while the program kept running"
+    [ "$(installed_state)" = "$state" ] || fail "'$*' changed what is installed: $(diff <(echo "$state") <(installed_state))"
+}
+refused "$setup" /S
+# In place, rather than as a copy of itself that returns at once; _?= must
+# stand unquoted, so the folder goes by its short name, which has no space.
+refused "C:\\Program Files\\Raizes\\uninstall.exe" /S "_?=C:\\PROGRA~1\\Raizes"
+close_help
+ended || fail "the program, asked to close while its box was open, did not end once it closed"
+echo "ok: while the program stays open, /S installs and uninstalls nothing, and ends non-zero"
 passed=$((passed + 1))
 
 # The uninstaller runs a copy of itself from the temporary folder, and returns at once.

@@ -48,8 +48,13 @@ void SetApplicationIcon(const String& resourceName) {
     win32::applicationIcon = LoadIconW(GetModuleHandleW(nullptr), win32::ToWide(resourceName).c_str());
 }
 
-// Windows knows the program by its executable.
-void SetApplicationId(const String&) {}
+// Windows knows the program by its executable. Its installer and
+// uninstaller know it is running by a mutex named after its id, which the
+// process holds until it ends.
+void SetApplicationId(const String& id) {
+    static const HANDLE running = CreateMutexW(nullptr, FALSE, (L"Local\\" + win32::ToWide(id)).c_str());
+    (void)running;
+}
 void SetApplicationName(const String&) {}
 
 void RunUntilClosed(Peer& form) {
