@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a parabola crossing the x axis on teal, from
 one description of its shapes, and writes every file made of it:
-MAINICON.ico (the Windows program's icon, 32 x 32 at 32 bits per pixel),
+MAINICON.ico (the Windows program's icon: first 32 x 32 at 32 bits per
+pixel, then every size Windows draws it at on screens up to 200 %),
 raizes.svg, and raizes-SIZE.png at every size docks and menus use, which are
 also the Linux window's icon."""
 
@@ -11,6 +12,7 @@ import struct
 import zlib
 
 PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICO_SIZES = (32, 16, 20, 24, 40, 48, 64, 256)
 
 UNITS = 32.0  # the shapes are laid out on a 32 x 32 grid
 SUBSAMPLES = 4  # per pixel side, for smooth edges
@@ -77,14 +79,24 @@ def render(size):
     return rows
 
 
-def ico(rows):
-    size = len(rows)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
-    mask = bytes(size * size // 8)  # transparency comes from the alpha channel
-    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    image = header + pixels + mask
-    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
-    return struct.pack("<HHH", 0, 1, 1) + entry + image
+def ico(images):
+    """An icon file with one image for each list of rows: 32 bits per pixel
+    as a bitmap, but 256 x 256 as a PNG, as Windows keeps its largest."""
+    entries, data = [], []
+    offset = 6 + 16 * len(images)
+    for rows in images:
+        size = len(rows)
+        if size >= 256:
+            image = png(rows)
+        else:
+            pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+            mask = bytes(((size + 31) // 32 * 4) * size)  # transparency comes from the alpha channel
+            header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+            image = header + pixels + mask
+        entries.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset))
+        data.append(image)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(data)
 
 
 def png(rows):
@@ -124,7 +136,7 @@ def svg():
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     outputs = {
-        "MAINICON.ico": ico(render(32)),
+        "MAINICON.ico": ico([render(size) for size in ICO_SIZES]),
         "raizes.svg": svg().encode(),
     }
     outputs.update({f"raizes-{size}.png": png(render(size)) for size in PNG_SIZES})

@@ -62,6 +62,20 @@ TEST(Dpi, TheWindowIsScaledToTheMonitor) {
         }
         EXPECT_EQ(window.Font(name).height, scaled(11));
     }
+    // The title bar's and the task bar's icons, drawn at this DPI.
+    const HWND form = FindWindowW(L"VclForm", nullptr);
+    const auto iconWidth = [&](WPARAM kind) {
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(form, WM_GETICON, kind, 0));
+        ICONINFO info{};
+        if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return static_cast<int>(bitmap.bmWidth);
+    };
+    EXPECT_EQ(iconWidth(ICON_BIG), scaled(32));
+    EXPECT_EQ(iconWidth(ICON_SMALL), scaled(16));
     Application->Terminate();
 }
 

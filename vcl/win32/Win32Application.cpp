@@ -8,17 +8,27 @@
 
 namespace vcl::backend {
 
-void InitializeToolkit() {
-    static bool registered = false;
-    if (registered) return;
+namespace {
+
+void RegisterFormClass(HICON icon, HICON smallIcon) {
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.lpfnWndProc = win32::FormProc;
     form.hInstance = GetModuleHandleW(nullptr);
+    form.hIcon = icon;
+    form.hIconSm = smallIcon;
     form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = win32::kFormClass;
     if (RegisterClassExW(&form) == 0) win32::ThrowLastError();
+}
+
+}  // namespace
+
+void InitializeToolkit() {
+    static bool registered = false;
+    if (registered) return;
+    RegisterFormClass(nullptr, nullptr);
     // For the accessibility interface; the thread keeps it until the process ends.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     registered = true;
@@ -44,8 +54,14 @@ std::optional<String> LoadResource(const String& name) {
     return String(bytes, SizeofResource(module, found));
 }
 
+// Each form loads it at its own DPI; the form class, made again while no
+// form exists, has it at the system's.
 void SetApplicationIcon(const String& resourceName) {
-    win32::applicationIcon = LoadIconW(GetModuleHandleW(nullptr), win32::ToWide(resourceName).c_str());
+    win32::applicationIcon = win32::ToWide(resourceName);
+    if (UnregisterClassW(win32::kFormClass, GetModuleHandleW(nullptr))) {
+        RegisterFormClass(win32::LoadApplicationIcon(GetSystemMetrics(SM_CXICON), true),
+                          win32::LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON), true));
+    }
 }
 
 // Windows knows the program by its executable. Its installer and

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "Win32Text.h"
 
@@ -97,7 +98,13 @@ HWND CreateForm() {
 
 }  // namespace
 
-HICON applicationIcon = nullptr;
+std::wstring applicationIcon;
+
+HICON LoadApplicationIcon(int size, bool shared) {
+    if (applicationIcon.empty()) return nullptr;
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), applicationIcon.c_str(), IMAGE_ICON, size,
+                                         size, shared ? LR_SHARED : LR_DEFAULTCOLOR));
+}
 
 void ThrowLastError() {
     const DWORD error = GetLastError();
@@ -280,9 +287,20 @@ std::vector<FormPeer*> forms;  // the program's forms, which FormProc serves
 
 FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr), dpi_(WindowDpi(Handle())) {
     forms.push_back(this);
-    if (applicationIcon != nullptr) {
-        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon));
-        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(applicationIcon));
+    ApplyIcons();
+}
+
+void FormPeer::ApplyIcons() {
+    static auto* const metricForDpi = User32Function<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    const auto metric = [&](int index) {
+        return metricForDpi != nullptr ? metricForDpi(index, static_cast<UINT>(dpi_)) : GetSystemMetrics(index);
+    };
+    for (auto [icon, kind, index] : {std::tuple{&bigIcon_, ICON_BIG, SM_CXICON}, {&smallIcon_, ICON_SMALL, SM_CXSMICON}}) {
+        const HICON loaded = LoadApplicationIcon(metric(index));
+        if (loaded == nullptr) continue;
+        SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(loaded));
+        if (icon->handle != nullptr) DestroyIcon(icon->handle);
+        icon->handle = loaded;
     }
 }
 
@@ -320,6 +338,7 @@ void FormPeer::DpiChanged(int dpi) {
     dpi_ = dpi;
     bounds_.left = frame.left;
     bounds_.top = frame.top;
+    ApplyIcons();
     Rescale();
     for (Win32Peer* control : controls_) control->Rescale();
 }

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // Raises an Exception with the system's text for its last error.
 [[noreturn]] void ThrowLastError();
 
-// The program's icon, once loaded, for every form.
-extern HICON applicationIcon;
+// The name of the program's icon resource, once known, for every form.
+extern std::wstring applicationIcon;
+
+// The program's icon at a size in pixels, from the image of its resource
+// that fits it best; null without one. A shared one is the system's to free.
+HICON LoadApplicationIcon(int size, bool shared = false);
 
 class FormPeer;
 
@@ -114,9 +119,19 @@ public:
 
 private:
     void ApplyBounds() override;
+    // The big and the small icon, for the title bar, the task bar and
+    // Alt+Tab, drawn from the images of the form's DPI.
+    void ApplyIcons();
 
     std::vector<Win32Peer*> controls_;
     int dpi_;
+    struct Icon {
+        HICON handle = nullptr;
+        Icon() = default;
+        Icon(const Icon&) = delete;
+        Icon& operator=(const Icon&) = delete;
+        ~Icon() { if (handle != nullptr) DestroyIcon(handle); }
+    } bigIcon_, smallIcon_;
 };
 
 }  // namespace vcl::win32
