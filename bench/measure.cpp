@@ -1,6 +1,8 @@
 // Starts each program again and again, interleaved, on the current X
 // display and measures the time from exec to its window being mapped with
 // its client area painted teal, then its RSS and PSS after a second idle.
+// The window is the client area alone, or, under Wine, with the frame that
+// Wine draws around it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -22,10 +24,11 @@ using Clock = std::chrono::steady_clock;
 bool IsPaintedMainWindow(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
-        attributes.width != 304 || attributes.height != 241) {
+        attributes.width < 304 || attributes.height < 241) {
         return false;
     }
-    XImage* image = XGetImage(display, window, 5, 5, 1, 1, AllPlanes, ZPixmap);
+    // Near the bottom left corner, below every control.
+    XImage* image = XGetImage(display, window, 10, attributes.height - 10, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);

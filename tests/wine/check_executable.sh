@@ -14,7 +14,8 @@ kind=$(file -b "$shipped")
 [[ "$kind" =~ ^PE32\ executable.*\(GUI\).*Intel\ (80386|i386) ]] || fail "$shipped is: $kind"
 dlls=$(i686-w64-mingw32-objdump -p "$shipped" | awk '/DLL Name:/ { print toupper($3) }' | sort | tr '\n' ' ')
 # ADVAPI32 gives the stack protector its random canary.
-[ "$dlls" = "ADVAPI32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL OLE32.DLL USER32.DLL " ] || fail "$shipped imports $dlls"
+# COM, the accessibility interface and UI Automation load only once the window has painted.
+[ "$dlls" = "ADVAPI32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL " ] || fail "$shipped imports $dlls"
 echo "ok: $kind, importing $dlls"
 
 # DYNAMIC_BASE 0x40, NX_COMPAT 0x100, TERMINAL_SERVER_AWARE 0x8000.

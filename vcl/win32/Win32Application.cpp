@@ -1,7 +1,5 @@
 // The program's side of the native API: the form class, the message loop,
 // message boxes, resources and the user's number format.
-#include <objbase.h>
-
 #include "../core/Backend.h"
 #include "Win32Peers.h"
 #include "Win32Text.h"
@@ -29,8 +27,6 @@ void InitializeToolkit() {
     static bool registered = false;
     if (registered) return;
     RegisterFormClass(nullptr, nullptr);
-    // For the accessibility interface; the thread keeps it until the process ends.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     registered = true;
 }
 

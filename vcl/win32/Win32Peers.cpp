@@ -42,6 +42,14 @@ Function* User32Function(const char* name) {
     return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), name)));
 }
 
+// A function of a library that is loaded only when first needed.
+template <class Function>
+Function* LibraryFunction(const wchar_t* library, const char* name) {
+    const HMODULE module = LoadLibraryW(library);
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 // What Windows supports: 100 % to 500 %.
 constexpr int kLowestDpi = 96, kHighestDpi = 480;
 
@@ -125,12 +133,21 @@ Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form)
 
 namespace {
 
-// Windows' annotation service, which screen readers' names come from.
+// Windows' annotation service, which screen readers' names come from. COM
+// and the service load when first used, once a form has painted; the
+// thread keeps COM until the process ends.
 template <class Use>
 void WithAccessibility(Use use) {
+    using Create = HRESULT WINAPI(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    static auto* const create = [] {
+        if (auto* initialize = LibraryFunction<HRESULT WINAPI(void*, DWORD)>(L"ole32", "CoInitializeEx")) {
+            initialize(nullptr, COINIT_APARTMENTTHREADED);
+        }
+        return LibraryFunction<Create>(L"ole32", "CoCreateInstance");
+    }();
     IAccPropServices* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   reinterpret_cast<void**>(&services)))) {
+    if (create != nullptr && SUCCEEDED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
         use(*services);
         services->Release();
     }
@@ -232,9 +249,16 @@ void Win32Peer::ApplyFont() {
 }
 
 void Win32Peer::SetAccessibleName(const String& name) {
+    accessibleName_ = ToWide(name);
+    const FormPeer* form = form_ != nullptr ? form_ : static_cast<FormPeer*>(this);
+    if (form->HasPainted()) ApplyAccessibleName();
+}
+
+void Win32Peer::ApplyAccessibleName() {
+    if (accessibleName_.empty()) return;
     WithAccessibility([&](IAccPropServices& services) {
         annotated_ = SUCCEEDED(services.SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
-                                                      ToWide(name).c_str()));
+                                                      accessibleName_.c_str()));
     });
 }
 
@@ -249,13 +273,6 @@ constexpr int kActionCompleted = 2, kImportantMostRecent = 1;
 
 using AllocateString = BSTR WINAPI(const OLECHAR*);
 using FreeString = void WINAPI(BSTR);
-
-template <class Function>
-Function* LibraryFunction(const wchar_t* library, const char* name) {
-    const HMODULE module = LoadLibraryW(library);
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 }  // namespace
 
@@ -302,6 +319,13 @@ void FormPeer::ApplyIcons() {
         if (icon->handle != nullptr) DestroyIcon(icon->handle);
         icon->handle = loaded;
     }
+}
+
+void FormPeer::Painted() {
+    if (painted_) return;
+    painted_ = true;
+    ApplyAccessibleName();
+    for (Win32Peer* control : controls_) control->ApplyAccessibleName();
 }
 
 FormPeer::~FormPeer() {
@@ -418,6 +442,15 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 SetTextColor(dc, label->TextColor());
                 SetBkMode(dc, TRANSPARENT);
                 return reinterpret_cast<LRESULT>(form->Brush());
+            }
+            break;
+        case WM_PAINT:
+            // Once the form and its controls are on the screen, what can wait.
+            if (!form->HasPainted()) {
+                const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+                RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                form->Painted();
+                return result;
             }
             break;
         case WM_ERASEBKGND:

@@ -58,6 +58,10 @@ public:
     void SetAccessibleName(const String& name) override;
     void Announce(const String& text) override;
 
+    // Hands the name given to the accessibility interface, which a form
+    // does only once it has painted.
+    void ApplyAccessibleName();
+
     void Clicked() const;
     // The pixels per inch the control is drawn at: its monitor's.
     virtual int Dpi() const;
@@ -91,6 +95,7 @@ private:
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
     ATOM name_ = 0;
+    std::wstring accessibleName_;
     bool annotated_ = false;  // has an accessible name of its own
     TColor textColor_ = clWindowText;
     TColor backdrop_ = clBtnFace;
@@ -113,6 +118,11 @@ public:
     void Adopt(Win32Peer& control) { controls_.push_back(&control); }
     void Release(Win32Peer& control) { std::erase(controls_, &control); }
 
+    // The window has painted: the accessibility interface, and the libraries
+    // it loads, come only now, so that nothing waits for them at start.
+    void Painted();
+    bool HasPainted() const { return painted_; }
+
     // The control that had the focus when the form was last deactivated.
     HWND focused = nullptr;
     bool closed = false;
@@ -125,6 +135,7 @@ private:
 
     std::vector<Win32Peer*> controls_;
     int dpi_;
+    bool painted_ = false;
     struct Icon {
         HICON handle = nullptr;
         Icon() = default;
