@@ -16,7 +16,11 @@ for field in "57 47 3" "150 47 1" "229 47 -1"; do
     xdotool mousemove --window "$window" "$x" "$y" click 1 key ctrl+a BackSpace type -- "$text"
 done
 xdotool mousemove --window "$window" 80 100 click 1 mousemove 300 400
-sleep 0.5
+# Until the x' box shows its root: its middle is no longer all white.
+for _ in $(seq 50); do
+    [ "$(import -window "$window" -crop 60x10+170+95 -format '%[fx:minima.intensity < 0.5]' info:)" = 1 ] && break
+    sleep 0.1
+done
 import -window "$window" docs/screenshot.png
 kill "$pid"
 echo "wrote docs/screenshot.png"

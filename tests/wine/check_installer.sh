@@ -28,6 +28,11 @@ snapshot() {
     find "$drive/Program Files" "$drive/ProgramData/Microsoft/Windows/Start Menu" | sort
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' | sort
 }
+# A run that stopped half-way may have left its installation behind.
+if [ -f "$installed/uninstall.exe" ]; then
+    timeout 60 wine "C:\\Program Files\\Raizes\\uninstall.exe" /S "_?=C:\\PROGRA~1\\Raizes" || true
+    rm -rf "$installed"
+fi
 before=$(snapshot)
 
 timeout 60 wine "$setup" /S
