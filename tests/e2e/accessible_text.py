@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from raizes_atspi import application, fail
 from gi.repository import GLib
 
 TEXTS = ["12 34", "1. 2 três", "-3", ""]
@@ -29,11 +30,6 @@ GRANULARITIES = {
 }
 
 
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
 def find(node, role, name):
     for _ in range(100):
         found = pyatspi.findDescendant(node, lambda n: n.getRole() == role and n.name == name)
@@ -43,18 +39,10 @@ def find(node, role, name):
     fail(f"no {name!r} on the accessibility bus")
 
 
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Raizes":
-                return app
-        time.sleep(0.1)
-    fail("no application Raizes on the accessibility bus")
-
-
 def answer(what, query):
     """The answer to one query; a query that takes a second ends the test."""
-    print(what, file=open(sys.argv[1], "w"), flush=True)
+    with open(sys.argv[1], "w") as asking:
+        print(what, file=asking)
     faulthandler.dump_traceback_later(1.0, exit=True)
     try:
         return query()
@@ -97,4 +85,3 @@ for contents in TEXTS:
             if start >= 0 and piece != contents[start:end]:
                 fail(f"{what} gave {piece!r} as [{start}, {end})")
 print(f"ok: {asked} queries on {len(TEXTS)} texts, each answered at once", flush=True)
-print(f"{asked} {sys.argv[1]}", file=open(sys.argv[1], "w"))

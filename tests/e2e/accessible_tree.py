@@ -1,10 +1,10 @@
 """Reads the running program's accessible tree over AT-SPI, as a screen
 reader does, and checks each control's role and name, the frame, and the
 alert that "Instruções" opens. Prints the tree it read."""
-import sys
 import time
 
 import pyatspi
+from raizes_atspi import application, fail
 
 # Roles, not their names, which AT-SPI's releases word differently.
 LABEL, TEXT, BUTTON = pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
@@ -14,20 +14,6 @@ EXPECTED = [
     (TEXT, "Raiz x'"), (TEXT, "Raiz x''"),
     (BUTTON, "Calcula Raizes"), (BUTTON, "Limpa Tela"), (BUTTON, "Instruções"),
 ]
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Raizes":
-                return app
-        time.sleep(0.1)
-    fail("no application Raizes on the accessibility bus")
 
 
 def children(node):
