@@ -14,9 +14,15 @@ root=$(realpath -m "${2:-build/chroot/trixie}")
 [ "$(id -u)" -eq 0 ] || { echo "$0 makes and enters a chroot: run it as root." >&2; exit 1; }
 scripts/setup.sh run debootstrap git
 
-# The first Debian mirror of this machine's apt sources.
-mirror=$(grep -hoE 'https?://[^ ]+/debian/?' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n 1 || true)
+# The first Debian mirror of this machine's apt sources, in either format;
+# comments are not sources.
+mirror=$(
+    {
+        awk '$1 == "URIs:" { for (i = 2; i <= NF; i++) print $i }' /etc/apt/sources.list.d/*.sources 2>/dev/null
+        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^https?:/) { print $i; break } }' \
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
+    } | grep -E '/debian/?$' | head -n 1 || true
+)
 mirror=${mirror:-http://deb.debian.org/debian}
 if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     rm -rf "$root"

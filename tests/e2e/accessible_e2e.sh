@@ -16,8 +16,8 @@ source "$here/atspi.sh"
 pid=$!
 at_exit 'kill $pid 2>/dev/null'
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
-# Debian's Python, which has the AT-SPI bindings.
-/usr/bin/python3 "$here/accessible_tree.py"
+# Debian's Python, which has the AT-SPI bindings; it leaves no bytecode in the tree.
+/usr/bin/python3 -B "$here/accessible_tree.py"
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Raizes$' >/dev/null || break; sleep 0.1; done
 "$close_window" "$window"
 timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"

@@ -16,8 +16,8 @@ source "$here/atspi.sh"
 pid=$!
 at_exit 'kill $pid 2>/dev/null'
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
-# Debian's Python, which has the AT-SPI bindings.
-/usr/bin/python3 "$here/accessible_text.py" "$xvfb_dir/query" || fail "no answer to $(cat "$xvfb_dir/query")"
+# Debian's Python, which has the AT-SPI bindings; it leaves no bytecode in the tree.
+/usr/bin/python3 -B "$here/accessible_text.py" "$xvfb_dir/query" || fail "no answer to $(cat "$xvfb_dir/query")"
 
 # At rest: under a tenth of a second of CPU in a second.
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }

@@ -1,3 +1,5 @@
+# shellcheck shell=bash disable=SC2154,SC2034
+# (xvfb.sh sets xvfb_dir; the cleanups given to at_exit use bus_pid and launcher)
 # Sourced after xvfb.sh: starts a private D-Bus session and the AT-SPI
 # registry, as a desktop with a screen reader has them, and turns
 # accessibility on as a screen reader does when it starts.

@@ -20,7 +20,7 @@ caption=$(xdotool getwindowname "$window")
 # The desktop links the window to its entry and icon by its class.
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../app/desktop/org.raizes.Raizes.desktop")
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
-[ -n "$entry_class" ] && [ "$class" = "$entry_class" ] || fail "WM_CLASS is '$class', the entry's StartupWMClass '$entry_class'"
+{ [ -n "$entry_class" ] && [ "$class" = "$entry_class" ]; } || fail "WM_CLASS is '$class', the entry's StartupWMClass '$entry_class'"
 # Each image of _NET_WM_ICON: width, height, then width × height pixels,
 # 0xAARRGGBB. A point a quarter down the middle is teal in each of them.
 images=$(xprop -len 1048576 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n' |
@@ -28,9 +28,11 @@ images=$(xprop -len 1048576 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | cut
          h == "" { h = $1; n = 0; next }
          { if (n == int(h / 4) * w + int(w / 2)) pixel = $1
            if (++n == w * h) { printf "%s%dx%d:%x", sep, w, h, pixel; sep = " "; w = h = "" } }')
-[ "$(echo "$images" | sed 's/:[0-9a-f]*//g')" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ] ||
+# shellcheck disable=SC2001  # a pattern that bash's own replacement cannot say
+sizes=$(sed 's/:[0-9a-f]*//g' <<<"$images")
+[ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ] ||
     fail "the window's icon has the images '$images'"
-[ -z "$(echo "$images" | tr ' ' '\n' | grep -v ':ff008080$')" ] || fail "the window's icon has the colours '$images'"
+! tr ' ' '\n' <<<"$images" | grep -qv ':ff008080$' || fail "the window's icon has the colours '$images'"
 echo "ok: the window's class is the entry's, and its icon has every size docks use, in its colours"
 
 # Places within the client area: the middles of the boxes and buttons.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: starts a private Xvfb display, exports DISPLAY, and stops it on
 # exit. at_exit COMMAND adds cleanups of the caller's, run before that.
 exit_commands=()
@@ -7,6 +8,7 @@ trap run_exit_commands EXIT
 
 xvfb_dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+# shellcheck disable=SC2034  # for the callers, and the cleanup below
 xvfb_pid=$!
 at_exit 'kill $xvfb_pid 2>/dev/null; rm -rf "$xvfb_dir"'
 for _ in $(seq 100); do
@@ -14,4 +16,5 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -s "$xvfb_dir/display" ] || { echo "Xvfb did not start:"; cat "$xvfb_dir/log"; exit 1; }
-export DISPLAY=":$(cat "$xvfb_dir/display")"
+DISPLAY=":$(cat "$xvfb_dir/display")"
+export DISPLAY

@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 second=$(ls "$work"/build/package/raizes_*.deb)
 sha256sum "$first" "$second"
 if ! cmp -s "$first" "$second"; then
-    command -v diffoscope >/dev/null && diffoscope "$first" "$second" || true
+    if command -v diffoscope >/dev/null; then diffoscope "$first" "$second" || true; fi
     echo "FAIL: the second build gives other bytes"
     exit 1
 fi

@@ -16,9 +16,10 @@ trap 'rm -rf "$work"' EXIT
     cmake --build "$work/build" >/dev/null
 )
 failed=0
-for file in dist/raizes.exe raizes-*-setup.exe raizes-*-win32.zip; do
-    one=$(echo "$first"/app/$file)
-    two=$(echo "$work"/build/app/$file)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/CMakeCache.txt")
+for file in dist/raizes.exe "raizes-$version-setup.exe" "raizes-$version-win32.zip"; do
+    one=$first/app/$file
+    two=$work/build/app/$file
     sha256sum "$one" "$two"
     cmp -s "$one" "$two" || { echo "FAIL: a second build gives another $file"; failed=1; }
 done

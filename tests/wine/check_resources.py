@@ -38,7 +38,9 @@ tokens = [token for token in open(version_file, "rb").read().decode("utf-16-le",
 
 
 def value(key, block):
-    start = next(i for i, token in enumerate(tokens) if token.endswith(block))
+    start = next((i for i, token in enumerate(tokens) if token.endswith(block)), None)
+    if start is None:
+        fail(f"no block {block} in the version resource")
     for i in range(start + 1, len(tokens) - 1):
         if tokens[i].endswith(key):
             return tokens[i + 1]

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after ../e2e/xvfb.sh: a 32-bit Wine prefix for the Windows tests
 # in $1 (made once), its server started and warmed up, and stopped on exit.
 export WINEPREFIX=$1

@@ -69,12 +69,10 @@ public:
     String GetText() const;
     void SetText(const String& Value);
 
-    // What screen readers call the control; empty: its text, as the toolkit has it.
-    const String& AccessibleName() const { return accessibleName_; }
+    // What screen readers call the control; unset: its text, as the toolkit has it.
     void SetAccessibleName(const String& Value);
     // A polite live region: a text the program writes into it is announced
     // once, with the control's accessible name, and the focus stays where it is.
-    bool LiveRegion() const { return liveRegion_; }
     void SetLiveRegion(bool Value) { liveRegion_ = Value; }
 
     TWinControl* Parent() const { return parent_; }

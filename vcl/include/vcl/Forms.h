@@ -53,8 +53,6 @@ public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
-    int ClientWidth() const { return Width(); }
-    int ClientHeight() const { return Height(); }
     void SetClientWidth(int Value) { SetWidth(Value); }
     void SetClientHeight(int Value) { SetHeight(Value); }
 
@@ -93,7 +91,6 @@ public:
     // once, until the application terminates.
     void Initialize();
 
-    // Makes a form owned by the application; the first becomes the main form.
     // Makes a form owned by the application; the first becomes the main
     // form. Reference points at it until the application destroys it.
     template <class Form>

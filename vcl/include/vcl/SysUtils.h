@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 // The platform's text: 8-bit, one byte a character, in Windows-1252.
 using String = std::string;
