@@ -93,7 +93,9 @@ long RssKilobytes(pid_t pid) {
     return -1;
 }
 
-int XErrorsIgnored(Display*, XErrorEvent*) { return 0; }
+int XErrorsIgnored(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 

@@ -61,7 +61,9 @@ struct Sample {
     long rss, pss;
 };
 
-int XErrorsIgnored(Display*, XErrorEvent*) { return 0; }  // windows come and go while we look
+int XErrorsIgnored(Display*, XErrorEvent*) {
+    return 0;
+}  // windows come and go while we look
 
 Sample Measure(Display* display, const char* program) {
     const Clock::time_point start = Clock::now();
@@ -111,8 +113,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         for (std::size_t p = 0; p < programs.size(); ++p) samples[p].push_back(Measure(display, programs[p].c_str()));
     }
-    std::printf("%-10s %10s %10s %10s %10s %10s\n", "program", "median ms", "min ms", "max ms", "RSS MB",
-                "PSS MB");
+    std::printf("%-10s %10s %10s %10s %10s %10s\n", "program", "median ms", "min ms", "max ms", "RSS MB", "PSS MB");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         std::vector<double> times;
         std::vector<long> rss, pss;

@@ -55,8 +55,11 @@ int main(int argc, char** argv) {
     const struct {
         const char* text;
         QRect place;
-    } labels[] = {{"X² +", {88, 40, 20, 14}}, {"X +", {181, 40, 16, 14}}, {"= 0", {260, 40, 15, 14}},
-                  {"x'=", {143, 92, 14, 14}}, {"x''=", {142, 147, 16, 14}}};
+    } labels[] = {{"X² +", {88, 40, 20, 14}},
+                  {"X +", {181, 40, 16, 14}},
+                  {"= 0", {260, 40, 15, 14}},
+                  {"x'=", {143, 92, 14, 14}},
+                  {"x''=", {142, 147, 16, 14}}};
     for (const auto& label : labels) {
         auto* widget = new QLabel(QString::fromUtf8(label.text), &window);
         widget->setGeometry(label.place);
@@ -66,15 +69,17 @@ int main(int argc, char** argv) {
     const struct {
         const char* text;
         QRect place;
-    } edits[] = {{"A", {32, 37, 50, 21}}, {"B", {125, 37, 50, 21}}, {"C", {204, 37, 50, 21}},
-                 {"", {166, 90, 88, 21}}, {"", {166, 144, 88, 21}}};
+    } edits[] = {{"A", {32, 37, 50, 21}},
+                 {"B", {125, 37, 50, 21}},
+                 {"C", {204, 37, 50, 21}},
+                 {"", {166, 90, 88, 21}},
+                 {"", {166, 144, 88, 21}}};
     for (const auto& edit : edits) (new QLineEdit(edit.text, &window))->setGeometry(edit.place);
     const struct {
         const char* text;
         QRect place;
-    } buttons[] = {{"Calcula Raizes", {32, 88, 97, 25}},
-                   {"Limpa Tela", {32, 142, 97, 25}},
-                   {"Instruções", {32, 192, 97, 25}}};
+    } buttons[] = {
+        {"Calcula Raizes", {32, 88, 97, 25}}, {"Limpa Tela", {32, 142, 97, 25}}, {"Instruções", {32, 192, 97, 25}}};
     for (const auto& button : buttons) {
         auto* widget = new QPushButton(QString::fromUtf8(button.text), &window);
         widget->setGeometry(button.place);

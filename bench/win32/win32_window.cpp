@@ -13,11 +13,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_CTLCOLORSTATIC:
             SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
             return reinterpret_cast<LRESULT>(teal);
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -41,9 +38,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, 304, 241};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-    const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, L"BenchWindow", L"Calcula Raizes da Equaçao do 2º Grau",
-                                        style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                        nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowExW(WS_EX_CONTROLPARENT, L"BenchWindow", L"Calcula Raizes da Equaçao do 2º Grau", style, 0, 0,
+                        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     const HFONT arial = Font(L"Arial", false), tahoma = Font(L"Tahoma", false), buttons = Font(L"Tahoma", true);
     const struct {
         const wchar_t *windowClass, *text;
@@ -68,10 +65,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         {L"BUTTON", L"Instruções", WS_TABSTOP | BS_PUSHBUTTON, 0, {32, 192, 97, 25}, buttons},
     };
     for (const auto& control : controls) {
-        const HWND child = CreateWindowExW(control.extendedStyle, control.windowClass, control.text,
-                                           WS_CHILD | WS_VISIBLE | control.style, control.place.left, control.place.top,
-                                           control.place.width, control.place.height, window, nullptr, instance,
-                                           nullptr);
+        const HWND child =
+            CreateWindowExW(control.extendedStyle, control.windowClass, control.text,
+                            WS_CHILD | WS_VISIBLE | control.style, control.place.left, control.place.top,
+                            control.place.width, control.place.height, window, nullptr, instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
     }
     ShowWindow(window, SW_SHOW);

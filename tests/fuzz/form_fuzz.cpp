@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int i = 0; i < 3; ++i) {
         const String number = std::to_string(i + 1);
-        bindings.Field("Button" + number, buttons[i])
-            .Handler("Button" + number + "Click", &handlers, &Handlers::Click);
+        bindings.Field("Button" + number, buttons[i]).Handler("Button" + number + "Click", &handlers, &Handlers::Click);
     }
     TForm form(nullptr);
     try {

@@ -24,8 +24,7 @@ std::vector<Triple> RandomTriples(std::int32_t bound, int count, std::uint64_t s
     std::uniform_int_distribution<std::int32_t> coefficient(-bound, bound);
     std::vector<Triple> triples;
     for (int i = 0; i < count; ++i) {
-        triples.push_back({StoreCoefficient(coefficient(random)),
-                           StoreCoefficient(coefficient(random)),
+        triples.push_back({StoreCoefficient(coefficient(random)), StoreCoefficient(coefficient(random)),
                            StoreCoefficient(coefficient(random))});
     }
     return triples;
@@ -78,8 +77,7 @@ TEST(SolveProperty, DeltaHasTheExactSignFor32BitCoefficients) {
         if (t.a == 0.0f) continue;
         WorkingValues values{t.a, t.b, t.c};
         Solve(values);
-        ASSERT_EQ(Sign(values.Delta), Sign(ExactDiscriminant(t.a, t.b, t.c)))
-            << t.a << " " << t.b << " " << t.c;
+        ASSERT_EQ(Sign(values.Delta), Sign(ExactDiscriminant(t.a, t.b, t.c))) << t.a << " " << t.b << " " << t.c;
         ASSERT_TRUE(std::isfinite(values.X1) && std::isfinite(values.X2));
     }
 }

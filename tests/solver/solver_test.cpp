@@ -43,10 +43,8 @@ TEST(Solve, DocumentedCases) {
         {"1", "2", "1", RootCase::DoubleRoot, 0.0f, -1.0f, {}},
         {"2", "-4", "2", RootCase::DoubleRoot, 0.0f, 1.0f, {}},
         {"1", "0", "1", RootCase::NegativeDelta, -4.0f, {}, {}},
-        {"1", "0", "-2", RootCase::TwoRoots, 8.0f, 1.41421353816986083984375f,
-         -1.41421353816986083984375f},
-        {"3", "1", "-1", RootCase::TwoRoots, 13.0f, 0.4342585504055023193359375f,
-         -0.767591893672943115234375f},
+        {"1", "0", "-2", RootCase::TwoRoots, 8.0f, 1.41421353816986083984375f, -1.41421353816986083984375f},
+        {"3", "1", "-1", RootCase::TwoRoots, 13.0f, 0.4342585504055023193359375f, -0.767591893672943115234375f},
         {"2.9", "0", "-8", RootCase::TwoRoots, 64.0f, 2.0f, -2.0f},
     };
     for (const SolveCase& test : cases) {
@@ -103,11 +101,18 @@ TEST(ParseCoefficient, Table) {
         {Repeated(' ', megabyte, "-3"), -3},
         // Bytes of 0x80 and above are never white space, sign or digit, even
         // where the locale would call 0xA0 a space.
-        {"\xA0" "5", 0},
-        {"\x85" "5", 0},
+        {"\xA0"
+         "5",
+         0},
+        {"\x85"
+         "5",
+         0},
         {"5\xB2", 5},
         {"\xFF\xFE", 0},
-        {std::string("12\0" "34", 5), 12},
+        {std::string("12\0"
+                     "34",
+                     5),
+         12},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text.substr(0, 40));

@@ -53,7 +53,8 @@ Painted PaintedIn(const Pixels& pixels) {
     Rgb centre = counts.begin()->second.first;
     int largest = 0;
     for (const auto& [_, entry] : counts) {
-        if (const int size = groupSize(entry.first); size > largest) std::tie(centre, largest) = std::tie(entry.first, size);
+        if (const int size = groupSize(entry.first); size > largest)
+            std::tie(centre, largest) = std::tie(entry.first, size);
     }
     Rgb background = centre;
     int commonest = 0;

@@ -154,7 +154,6 @@ TEST_F(WindowTest, LooksAsDescribed) {
     EXPECT_FALSE(Form1->OldCreateOrder());
     EXPECT_EQ(Form1->PixelsPerInch(), 96);
     EXPECT_EQ(Form1->TextHeight(), 13);
-
 }
 
 // One control as the description places and styles it, each on a fresh window.
@@ -210,32 +209,44 @@ const NativeFont kArial{"Arial", 11, false, false}, kTahoma{"Tahoma", 11, false,
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlTest,
     ::testing::Values(
-        DescribedControl{"Label2", []() -> TControl* { return Form1->Label2; }, {88, 40, 20, 14}, "X² +", kArial,
+        DescribedControl{
+            "Label2", []() -> TControl* { return Form1->Label2; }, {88, 40, 20, 14}, "X² +", kArial, ANSI_CHARSET},
+        DescribedControl{
+            "Label3", []() -> TControl* { return Form1->Label3; }, {181, 40, 16, 14}, "X +", kArial, ANSI_CHARSET},
+        DescribedControl{
+            "Label4", []() -> TControl* { return Form1->Label4; }, {260, 40, 15, 14}, "= 0", kArial, ANSI_CHARSET},
+        DescribedControl{
+            "Label1", []() -> TControl* { return Form1->Label1; }, {143, 92, 14, 14}, "x'=", kArial, ANSI_CHARSET},
+        DescribedControl{
+            "Label5", []() -> TControl* { return Form1->Label5; }, {142, 147, 16, 14}, "x''=", kArial, ANSI_CHARSET},
+        DescribedControl{
+            "Edit1", []() -> TControl* { return Form1->Edit1; }, {32, 37, 50, 21}, "A", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{
+            "Edit2", []() -> TControl* { return Form1->Edit2; }, {125, 37, 50, 21}, "B", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{
+            "Edit3", []() -> TControl* { return Form1->Edit3; }, {204, 37, 50, 21}, "C", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{
+            "Edit4", []() -> TControl* { return Form1->Edit4; }, {166, 90, 88, 21}, "", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{
+            "Edit5", []() -> TControl* { return Form1->Edit5; }, {166, 144, 88, 21}, "", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Button1",
+                         []() -> TControl* { return Form1->Button1; },
+                         {32, 88, 97, 25},
+                         "Calcula Raizes",
+                         kTahomaBoldItalic,
                          ANSI_CHARSET},
-        DescribedControl{"Label3", []() -> TControl* { return Form1->Label3; }, {181, 40, 16, 14}, "X +", kArial,
+        DescribedControl{"Button2",
+                         []() -> TControl* { return Form1->Button2; },
+                         {32, 142, 97, 25},
+                         "Limpa Tela",
+                         kTahomaBoldItalic,
                          ANSI_CHARSET},
-        DescribedControl{"Label4", []() -> TControl* { return Form1->Label4; }, {260, 40, 15, 14}, "= 0", kArial,
-                         ANSI_CHARSET},
-        DescribedControl{"Label1", []() -> TControl* { return Form1->Label1; }, {143, 92, 14, 14}, "x'=", kArial,
-                         ANSI_CHARSET},
-        DescribedControl{"Label5", []() -> TControl* { return Form1->Label5; }, {142, 147, 16, 14}, "x''=", kArial,
-                         ANSI_CHARSET},
-        DescribedControl{"Edit1", []() -> TControl* { return Form1->Edit1; }, {32, 37, 50, 21}, "A", kTahoma,
-                         DEFAULT_CHARSET},
-        DescribedControl{"Edit2", []() -> TControl* { return Form1->Edit2; }, {125, 37, 50, 21}, "B", kTahoma,
-                         DEFAULT_CHARSET},
-        DescribedControl{"Edit3", []() -> TControl* { return Form1->Edit3; }, {204, 37, 50, 21}, "C", kTahoma,
-                         DEFAULT_CHARSET},
-        DescribedControl{"Edit4", []() -> TControl* { return Form1->Edit4; }, {166, 90, 88, 21}, "", kTahoma,
-                         DEFAULT_CHARSET},
-        DescribedControl{"Edit5", []() -> TControl* { return Form1->Edit5; }, {166, 144, 88, 21}, "", kTahoma,
-                         DEFAULT_CHARSET},
-        DescribedControl{"Button1", []() -> TControl* { return Form1->Button1; }, {32, 88, 97, 25}, "Calcula Raizes",
-                         kTahomaBoldItalic, ANSI_CHARSET},
-        DescribedControl{"Button2", []() -> TControl* { return Form1->Button2; }, {32, 142, 97, 25}, "Limpa Tela",
-                         kTahomaBoldItalic, ANSI_CHARSET},
-        DescribedControl{"Button3", []() -> TControl* { return Form1->Button3; }, {32, 192, 97, 25}, "Instruções",
-                         kTahomaBoldItalic, DEFAULT_CHARSET}),
+        DescribedControl{"Button3",
+                         []() -> TControl* { return Form1->Button3; },
+                         {32, 192, 97, 25},
+                         "Instruções",
+                         kTahomaBoldItalic,
+                         DEFAULT_CHARSET}),
     [](const ::testing::TestParamInfo<DescribedControl>& info) { return std::string(info.param.name); });
 
 // Also run with a font set in which Arial is a wider face.
@@ -253,8 +264,10 @@ TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
         {"Button1", "Calcula Raizes"}, {"Button2", "Limpa Tela"}, {"Button3", "Instruções"}};
     for (const auto& [control, name] : buttons) EXPECT_EQ(window->AccessibleName(control), name) << control;
     if (!WindowDriver::CarriesGivenNames()) GTEST_SKIP() << "the accessibility interface here drops given names";
-    const std::pair<const char*, const char*> boxes[] = {{"Edit1", "Coeficiente A"}, {"Edit2", "Coeficiente B"},
-                                                         {"Edit3", "Coeficiente C"}, {"Edit4", "Raiz x'"},
+    const std::pair<const char*, const char*> boxes[] = {{"Edit1", "Coeficiente A"},
+                                                         {"Edit2", "Coeficiente B"},
+                                                         {"Edit3", "Coeficiente C"},
+                                                         {"Edit4", "Raiz x'"},
                                                          {"Edit5", "Raiz x''"}};
     for (const auto& [control, name] : boxes) EXPECT_EQ(window->AccessibleName(control), name) << control;
 }
@@ -321,11 +334,13 @@ TEST_P(KeyTest, ClicksTheFocusedButton) {
     EXPECT_EQ(BoxTexts(), Texts({"", "", "", "", ""}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTest,
-    ::testing::Values(ClickingKey{"Enter", Key::Enter}, ClickingKey{"KeypadEnter", Key::KeypadEnter},
-                      ClickingKey{"Space", Key::Space}),
-    [](const ::testing::TestParamInfo<ClickingKey>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTest,
+                         ::testing::Values(ClickingKey{"Enter", Key::Enter},
+                                           ClickingKey{"KeypadEnter", Key::KeypadEnter},
+                                           ClickingKey{"Space", Key::Space}),
+                         [](const ::testing::TestParamInfo<ClickingKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(WindowTest, TheFocusStartsInTheFirstBox) {
     EXPECT_EQ(window->Focused(), "Edit1");
@@ -353,22 +368,21 @@ TEST_P(TypingTest, ReplacesTheTextOfTheBoxReached) {
     EXPECT_EQ(window->Text(test.box), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keyboard, TypingTest,
-    ::testing::Values(Reaching{"AtStart", [](const WindowDriver&) {}, "Edit1"},
-                      Reaching{"Tab",
-                               [](const WindowDriver& window) {
-                                   window.Focus("Edit1");
-                                   window.Press(Key::Tab);
-                               },
-                               "Edit2"},
-                      Reaching{"ShiftTab",
-                               [](const WindowDriver& window) {
-                                   window.Focus("Edit3");
-                                   window.Press(Key::BackTab);
-                               },
-                               "Edit2"}),
-    [](const ::testing::TestParamInfo<Reaching>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keyboard, TypingTest,
+                         ::testing::Values(Reaching{"AtStart", [](const WindowDriver&) {}, "Edit1"},
+                                           Reaching{"Tab",
+                                                    [](const WindowDriver& window) {
+                                                        window.Focus("Edit1");
+                                                        window.Press(Key::Tab);
+                                                    },
+                                                    "Edit2"},
+                                           Reaching{"ShiftTab",
+                                                    [](const WindowDriver& window) {
+                                                        window.Focus("Edit3");
+                                                        window.Press(Key::BackTab);
+                                                    },
+                                                    "Edit2"}),
+                         [](const ::testing::TestParamInfo<Reaching>& info) { return std::string(info.param.name); });
 
 // A command that shows a message, on a fresh window.
 struct MessageCommand {
@@ -408,11 +422,11 @@ TEST_P(FocusTest, ABoxComesBackReadyToBeTypedOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FocusTest,
-    ::testing::Values(MessageCommand{"FirstDegree", {"0", "2", "-4"}, "Button1",
-                                     "Equacao do 1º Grau -- Só existe uma raiz"},
-                      MessageCommand{"DoubleRoot", {"1", "2", "1"}, "Button1", "Só existe uma raiz"},
-                      MessageCommand{"NegativeDelta", {"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
-                      MessageCommand{"Instructions", {}, "Button3", "EQUAÇÕES DE 2º GRAU"}),
+    ::testing::Values(
+        MessageCommand{"FirstDegree", {"0", "2", "-4"}, "Button1", "Equacao do 1º Grau -- Só existe uma raiz"},
+        MessageCommand{"DoubleRoot", {"1", "2", "1"}, "Button1", "Só existe uma raiz"},
+        MessageCommand{"NegativeDelta", {"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
+        MessageCommand{"Instructions", {}, "Button3", "EQUAÇÕES DE 2º GRAU"}),
     [](const ::testing::TestParamInfo<MessageCommand>& info) { return std::string(info.param.name); });
 
 // A command whose box stays open while other clicks arrive, on a fresh window.
@@ -475,8 +489,7 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     const bool near = std::abs(seen.red - expected.red) <= kTolerance &&
                       std::abs(seen.green - expected.green) <= kTolerance &&
                       std::abs(seen.blue - expected.blue) <= kTolerance;
-    return near ? ::testing::AssertionSuccess()
-                : ::testing::AssertionFailure() << seen << " is not near " << expected;
+    return near ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << seen << " is not near " << expected;
 }
 
 constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};

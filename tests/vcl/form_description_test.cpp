@@ -33,7 +33,9 @@ TEST(FormReader, ReadsEveryKindOfValue) {
     const auto& p = form.properties;
     EXPECT_EQ(p[0].value.integer, -12);
     EXPECT_EQ(p[1].value.integer, 7);
-    EXPECT_EQ(p[2].value.text, "Equa\xE7" "ao do 2\xBA Grau");
+    EXPECT_EQ(p[2].value.text,
+              "Equa\xE7"
+              "ao do 2\xBA Grau");
     EXPECT_EQ(p[3].value.text, "it's two lines\nand'");
     EXPECT_EQ(p[3].line, 5);
     EXPECT_EQ(p[4].value.kind, FormValue::Kind::Identifier);
@@ -57,8 +59,7 @@ public:
 
 // A description that loads, with one fault put in at a time.
 String WithFault(const String& inForm, const String& inEdit = "", const String& extra = "") {
-    return "object TestForm: TTestForm\n" + inForm +
-           "  object Edit1: TEdit\n" + inEdit +
+    return "object TestForm: TTestForm\n" + inForm + "  object Edit1: TEdit\n" + inEdit +
            "  end\n"
            "  object Button1: TButton\n"
            "    OnClick = Button1Click\n"
@@ -112,8 +113,7 @@ TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
         {WithFault("") + "end\n", "line 8: text after the end of the form"},
         {NestedObjects(10000), "line 65: objects nested deeper than 64 levels"},
         {WithFault("", "    Font.Height = 100000\n"), "line 3: Font.Height 100000 is outside -1000 to 1000"},
-        {WithFault("", "    Font.Height = -2147483648\n"),
-         "line 3: Font.Height -2147483648 is outside -1000 to 1000"},
+        {WithFault("", "    Font.Height = -2147483648\n"), "line 3: Font.Height -2147483648 is outside -1000 to 1000"},
         {WithFault("", "    Font.Height = 1000\n"), nullptr},
         {WithFault("", "    Font.Height = -1000\n"), nullptr},
     };
@@ -123,8 +123,9 @@ TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
         TEdit* edit = nullptr;
         TButton* button = nullptr;
         TFormBindings bindings;
-        bindings.Field("Edit1", edit).Field("Button1", button).Handler("Button1Click", &handlers,
-                                                                        &Handlers::Button1Click);
+        bindings.Field("Edit1", edit)
+            .Field("Button1", button)
+            .Handler("Button1Click", &handlers, &Handlers::Button1Click);
         TForm form(nullptr);
         try {
             vcl::LoadFormDescription(form, "TEST", "TTestForm", test.text, bindings);

@@ -77,7 +77,9 @@ protected:
 
 TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Fixture ça"));
-    EXPECT_EQ(form->GetText(), "Fixture \xE7" "a");
+    EXPECT_EQ(form->GetText(),
+              "Fixture \xE7"
+              "a");
     EXPECT_EQ(window->pos(), QPoint(10, 20));
     EXPECT_EQ(window->size(), QSize(200, 120));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 128));
@@ -89,7 +91,7 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
         const char* name;
         Place place;
     } places[] = {
-        {"Label1", {8, 8, 40, 14}},  {"Edit1", {50, 6, 60, 21}},   {"Edit2", {120, 6, 60, 21}},
+        {"Label1", {8, 8, 40, 14}},   {"Edit1", {50, 6, 60, 21}},     {"Edit2", {120, 6, 60, 21}},
         {"Button1", {8, 40, 90, 25}}, {"Button2", {100, 40, 90, 25}},
     };
     for (const auto& place : places) EXPECT_EQ(driver->ControlPlace(place.name), place.place);

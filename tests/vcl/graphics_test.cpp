@@ -31,15 +31,15 @@ TEST_P(LegibleTest, OnTeal) {
     EXPECT_TRUE(LegibleTextColor(GetParam().desktop, kTeal) == GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, LegibleTest,
-    ::testing::Values(Legible{"Black", kBlack, kBlack},                                    // the platform's own
-                      Legible{"Adwaita", {0x2E, 0x34, 0x36}, kBlack},                     // 2.65:1, dark
-                      Legible{"Breeze", {0x23, 0x26, 0x27}, kBlack},                      // 3.19:1, dark
-                      Legible{"BreezeDark", {0xFC, 0xFC, 0xFC}, {0xFC, 0xFC, 0xFC}},      // 4.65:1, kept
-                      Legible{"LightGrey", {0xE6, 0xE6, 0xE6}, kWhite},                   // 3.82:1, light
-                      Legible{"Yellow", {0xFF, 0xFF, 0}, {0xFF, 0xFF, 0}},                // 4.45:1, kept
-                      Legible{"MidGrey", {0x80, 0x80, 0x80}, kWhite}),                    // lighter than teal
-    [](const ::testing::TestParamInfo<Legible>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, LegibleTest,
+                         ::testing::Values(Legible{"Black", kBlack, kBlack},                // the platform's own
+                                           Legible{"Adwaita", {0x2E, 0x34, 0x36}, kBlack},  // 2.65:1, dark
+                                           Legible{"Breeze", {0x23, 0x26, 0x27}, kBlack},   // 3.19:1, dark
+                                           Legible{
+                                               "BreezeDark", {0xFC, 0xFC, 0xFC}, {0xFC, 0xFC, 0xFC}},  // 4.65:1, kept
+                                           Legible{"LightGrey", {0xE6, 0xE6, 0xE6}, kWhite},           // 3.82:1, light
+                                           Legible{"Yellow", {0xFF, 0xFF, 0}, {0xFF, 0xFF, 0}},        // 4.45:1, kept
+                                           Legible{"MidGrey", {0x80, 0x80, 0x80}, kWhite}),  // lighter than teal
+                         [](const ::testing::TestParamInfo<Legible>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -109,15 +109,15 @@ TEST_P(ForgedDpi, ChangesNothing) {
     ExpectUntouchedAndWorking();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Posted, ForgedDpi,
-    ::testing::Values(DpiMessage{"NullRectangle192", 192, DpiMessage::Null},
-                      DpiMessage{"GarbageRectangle192", 192, DpiMessage::Garbage},
-                      DpiMessage{"ValidRectangle192", 192, DpiMessage::Valid},
-                      DpiMessage{"ValidRectangle96", 96, DpiMessage::Valid},
-                      DpiMessage{"GarbageRectangle96", 96, DpiMessage::Garbage},
-                      DpiMessage{"Dpi0", 0, DpiMessage::Valid}, DpiMessage{"Dpi65535", 65535, DpiMessage::Garbage}),
-    [](const ::testing::TestParamInfo<DpiMessage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Posted, ForgedDpi,
+                         ::testing::Values(DpiMessage{"NullRectangle192", 192, DpiMessage::Null},
+                                           DpiMessage{"GarbageRectangle192", 192, DpiMessage::Garbage},
+                                           DpiMessage{"ValidRectangle192", 192, DpiMessage::Valid},
+                                           DpiMessage{"ValidRectangle96", 96, DpiMessage::Valid},
+                                           DpiMessage{"GarbageRectangle96", 96, DpiMessage::Garbage},
+                                           DpiMessage{"Dpi0", 0, DpiMessage::Valid},
+                                           DpiMessage{"Dpi65535", 65535, DpiMessage::Garbage}),
+                         [](const ::testing::TestParamInfo<DpiMessage>& info) { return std::string(info.param.name); });
 
 // Another program closes the window, as installers do: the event loop ends.
 struct Closing {

@@ -65,8 +65,7 @@ inline void ApplyState(Peer& peer, const PeerState& state) {
 
 // A top-level window for a form (parent null), or a control on a form,
 // with its whole state; clicked is called when the user clicks it.
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
-                                 std::function<void()> clicked);
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked);
 
 // The order in which Tab moves the focus through a form's controls.
 void SetTabOrder(const std::vector<Peer*>& order);

@@ -24,8 +24,8 @@ TControl::~TControl() {
 }
 
 void TControl::CreatePeer(vcl::backend::Peer* ParentPeer) {
-    const vcl::backend::PeerState state{Name(), left_, top_, width_, height_, visible_,
-                                        text_, font_, color_, Backdrop(), accessibleName_};
+    const vcl::backend::PeerState state{Name(), left_, top_,   width_,     height_,        visible_,
+                                        text_,  font_, color_, Backdrop(), accessibleName_};
     peer_ = vcl::backend::CreatePeer(kind_, ParentPeer, state, [this] { Click(); });
 }
 
@@ -146,9 +146,8 @@ void TWinControl::UpdateTabOrder() {
         if (control->TabStop()) stops.push_back(control);
     }
     // Controls without a tab order of their own keep the order they came in.
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     std::vector<vcl::backend::Peer*> order;
     for (TControl* control : stops) order.push_back(control->Peer());
     vcl::backend::SetTabOrder(order);

@@ -39,9 +39,11 @@ const ControlClass* FindControlClass(const String& name) {
 
 class Loader {
 public:
-    Loader(const String& resource, const String& formClass, const TFormBindings& bindings,
-           TForm& form)
-        : resource_(resource), formClass_(formClass), bindings_(bindings), form_(form),
+    Loader(const String& resource, const String& formClass, const TFormBindings& bindings, TForm& form)
+        : resource_(resource),
+          formClass_(formClass),
+          bindings_(bindings),
+          form_(form),
           bound_(bindings.Fields().size(), false) {}
 
     void Load(const FormObject& root) {
@@ -62,17 +64,15 @@ public:
         for (const FormObject& child : root.children) LoadControl(child);
         for (std::size_t i = 0; i < bound_.size(); ++i) {
             if (!bound_[i]) {
-                Fail(root.line, "member " + bindings_.Fields()[i].Name + " of " + formClass_ +
-                                    " is not in the description");
+                Fail(root.line,
+                     "member " + bindings_.Fields()[i].Name + " of " + formClass_ + " is not in the description");
             }
         }
         if (visible) form_.Show();
     }
 
 private:
-    [[noreturn]] void Fail(int line, const String& fault) const {
-        vcl::ThrowFormError(resource_, line, fault);
-    }
+    [[noreturn]] void Fail(int line, const String& fault) const { vcl::ThrowFormError(resource_, line, fault); }
 
     void LoadControl(const FormObject& object) {
         const ControlClass* controlClass = FindControlClass(object.className);
@@ -81,8 +81,8 @@ private:
             Fail(object.line, "the name " + object.name + " is used twice");
         }
         const auto& fields = bindings_.Fields();
-        const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const auto& f) { return f.Name == object.name; });
+        const auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.Name == object.name; });
         if (field == fields.end()) Fail(object.line, formClass_ + " has no member " + object.name);
         if (!object.children.empty()) {
             Fail(object.children.front().line, object.className + " cannot hold other controls");
@@ -101,61 +101,84 @@ private:
         }
         control.SetParent(&form_);
         if (!field->Bind(control)) {
-            Fail(object.line, object.name + " is a " + field->ClassName + " in " + formClass_ +
-                                  ", not a " + object.className);
+            Fail(object.line,
+                 object.name + " is a " + field->ClassName + " in " + formClass_ + ", not a " + object.className);
         }
         bound_[static_cast<std::size_t>(field - fields.begin())] = true;
     }
 
     bool ApplyFormProperty(const FormProperty& property) {
         const String& name = property.name;
-        if (name == "ClientWidth") form_.SetClientWidth(Integer(property));
-        else if (name == "ClientHeight") form_.SetClientHeight(Integer(property));
-        else if (name == "OldCreateOrder") form_.SetOldCreateOrder(Boolean(property));
-        else if (name == "PixelsPerInch") form_.SetPixelsPerInch(Integer(property));
-        else if (name == "TextHeight") form_.SetTextHeight(Integer(property));
-        else return ApplySharedProperty(form_, "Caption", property);
+        if (name == "ClientWidth")
+            form_.SetClientWidth(Integer(property));
+        else if (name == "ClientHeight")
+            form_.SetClientHeight(Integer(property));
+        else if (name == "OldCreateOrder")
+            form_.SetOldCreateOrder(Boolean(property));
+        else if (name == "PixelsPerInch")
+            form_.SetPixelsPerInch(Integer(property));
+        else if (name == "TextHeight")
+            form_.SetTextHeight(Integer(property));
+        else
+            return ApplySharedProperty(form_, "Caption", property);
         return true;
     }
 
     bool ApplyControlProperty(TControl& control, const char* textProperty, const FormProperty& property) {
         const String& name = property.name;
-        if (name == "Width") control.SetWidth(Integer(property));
-        else if (name == "Height") control.SetHeight(Integer(property));
-        else if (name == "Visible") control.SetVisible(Boolean(property));
-        else if (name == "ParentFont") control.SetParentFont(Boolean(property));
-        else if (name == "TabOrder") control.SetTabOrder(Integer(property));
-        else if (name == "OnClick") control.OnClick = Handler(property);
-        else return ApplySharedProperty(control, textProperty, property);
+        if (name == "Width")
+            control.SetWidth(Integer(property));
+        else if (name == "Height")
+            control.SetHeight(Integer(property));
+        else if (name == "Visible")
+            control.SetVisible(Boolean(property));
+        else if (name == "ParentFont")
+            control.SetParentFont(Boolean(property));
+        else if (name == "TabOrder")
+            control.SetTabOrder(Integer(property));
+        else if (name == "OnClick")
+            control.OnClick = Handler(property);
+        else
+            return ApplySharedProperty(control, textProperty, property);
         return true;
     }
 
     // What forms and controls share: the text, the place, the colour and the font.
     bool ApplySharedProperty(TControl& target, const char* textProperty, const FormProperty& property) {
         const String& name = property.name;
-        if (name == textProperty) target.SetText(Text(property));
-        else if (name == "Left") target.SetLeft(Integer(property));
-        else if (name == "Top") target.SetTop(Integer(property));
-        else if (name == "Color") target.SetColor(Color(property));
-        else return ApplyFontProperty(target, property);
+        if (name == textProperty)
+            target.SetText(Text(property));
+        else if (name == "Left")
+            target.SetLeft(Integer(property));
+        else if (name == "Top")
+            target.SetTop(Integer(property));
+        else if (name == "Color")
+            target.SetColor(Color(property));
+        else
+            return ApplyFontProperty(target, property);
         return true;
     }
 
     bool ApplyFontProperty(TControl& control, const FormProperty& property) {
         TFont font = control.Font();
         const String& name = property.name;
-        if (name == "Font.Name") font.Name = Text(property);
-        else if (name == "Font.Height") font.Height = FontHeight(property);
-        else if (name == "Font.Color") font.Color = Color(property);
-        else if (name == "Font.Charset") font.Charset = Charset(property);
-        else if (name == "Font.Style") font.Style = Styles(property);
-        else return false;
+        if (name == "Font.Name")
+            font.Name = Text(property);
+        else if (name == "Font.Height")
+            font.Height = FontHeight(property);
+        else if (name == "Font.Color")
+            font.Color = Color(property);
+        else if (name == "Font.Charset")
+            font.Charset = Charset(property);
+        else if (name == "Font.Style")
+            font.Style = Styles(property);
+        else
+            return false;
         control.SetFont(font);
         return true;
     }
 
-    const FormValue& Expect(const FormProperty& property, FormValue::Kind kind,
-                            const char* what) const {
+    const FormValue& Expect(const FormProperty& property, FormValue::Kind kind, const char* what) const {
         if (property.value.kind != kind) Fail(property.line, property.name + " needs " + what);
         return property.value;
     }
@@ -214,8 +237,8 @@ private:
         };
         TFontStyles styles;
         for (const String& item : Expect(property, FormValue::Kind::Set, "a set of styles").items) {
-            const auto style = std::find_if(std::begin(kStyles), std::end(kStyles),
-                                            [&](const auto& s) { return item == s.first; });
+            const auto style =
+                std::find_if(std::begin(kStyles), std::end(kStyles), [&](const auto& s) { return item == s.first; });
             if (style == std::end(kStyles)) Fail(property.line, "unknown font style " + item);
             styles.Include(style->second);
         }
@@ -240,7 +263,7 @@ private:
 
 }  // namespace
 
-void vcl::LoadFormDescription(TForm& form, const String& resource, const String& formClass,
-                              std::string_view text, const TFormBindings& bindings) {
+void vcl::LoadFormDescription(TForm& form, const String& resource, const String& formClass, std::string_view text,
+                              const TFormBindings& bindings) {
     Loader(resource, formClass, bindings, form).Load(ReadFormDescription(resource, text));
 }

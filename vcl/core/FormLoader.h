@@ -8,7 +8,7 @@ namespace vcl {
 
 // Builds the form's controls from the description text and binds them; a
 // fault raises an Exception "<resource>, line <n>: <fault>".
-void LoadFormDescription(TForm& form, const String& resource, const String& formClass,
-                         std::string_view text, const TFormBindings& bindings);
+void LoadFormDescription(TForm& form, const String& resource, const String& formClass, std::string_view text,
+                         const TFormBindings& bindings);
 
 }  // namespace vcl

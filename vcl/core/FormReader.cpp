@@ -12,8 +12,12 @@ struct Token {
     int line = 1;
 };
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class Lexer {
 public:
@@ -27,8 +31,7 @@ public:
         const char c = text_[pos_];
         if (IsLetter(c)) {
             token.kind = Token::Kind::Identifier;
-            while (pos_ < text_.size() &&
-                   (IsLetter(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '.')) {
+            while (pos_ < text_.size() && (IsLetter(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '.')) {
                 token.text += text_[pos_++];
             }
         } else if (IsDigit(c) || c == '-' || c == '+') {
@@ -58,8 +61,8 @@ public:
 
 private:
     void SkipSpace() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
-                                       text_[pos_] == '\r' || text_[pos_] == '\n')) {
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' || text_[pos_] == '\n')) {
             if (text_[pos_++] == '\n') ++line_;
         }
     }
@@ -92,8 +95,7 @@ private:
                 int code = 0;
                 const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, code);
                 if (start == pos_ || error != std::errc() || code > 255) {
-                    Fail("a character code #" + String(text_.substr(start, pos_ - start)) +
-                         " outside 0 to 255");
+                    Fail("a character code #" + String(text_.substr(start, pos_ - start)) + " outside 0 to 255");
                 }
                 result += static_cast<char>(code);
             } else {
@@ -111,10 +113,7 @@ private:
 
 class Parser {
 public:
-    Parser(const String& resource, std::string_view text)
-        : resource_(resource), lexer_(resource, text) {
-        Advance();
-    }
+    Parser(const String& resource, std::string_view text) : resource_(resource), lexer_(resource, text) { Advance(); }
 
     FormObject ReadRoot() {
         FormObject root = ReadObject();
@@ -125,23 +124,16 @@ public:
 private:
     void Advance() { current_ = lexer_.Next(); }
 
-    bool IsWord(const char* word) const {
-        return current_.kind == Token::Kind::Identifier && current_.text == word;
-    }
+    bool IsWord(const char* word) const { return current_.kind == Token::Kind::Identifier && current_.text == word; }
 
-    bool IsSymbol(const char* symbol) const {
-        return current_.kind == Token::Kind::Symbol && current_.text == symbol;
-    }
+    bool IsSymbol(const char* symbol) const { return current_.kind == Token::Kind::Symbol && current_.text == symbol; }
 
     [[noreturn]] void Expected(const String& what) const {
-        const String found = current_.kind == Token::Kind::End ? "the end of the text"
-                                                               : "'" + current_.text + "'";
+        const String found = current_.kind == Token::Kind::End ? "the end of the text" : "'" + current_.text + "'";
         ThrowAt(current_.line, what + " expected, " + found + " found");
     }
 
-    [[noreturn]] void ThrowAt(int line, const String& fault) const {
-        ThrowFormError(resource_, line, fault);
-    }
+    [[noreturn]] void ThrowAt(int line, const String& fault) const { ThrowFormError(resource_, line, fault); }
 
     String ExpectName(const String& what) {
         if (current_.kind != Token::Kind::Identifier || current_.text.find('.') != String::npos) {
@@ -226,8 +218,7 @@ private:
             case Token::Kind::Symbol:
                 if (IsSymbol("[")) return ReadSet();
                 break;
-            case Token::Kind::End:
-                break;
+            case Token::Kind::End: break;
         }
         Expected("a value");
     }

@@ -100,8 +100,8 @@ void TApplication::ShowMessageBox(const String& Text, bool IsError) {
         explicit Open(int& c) : count(++c) {}
         ~Open() { --count; }
     } open(messagesOpen_);
-    vcl::backend::ShowMessageBox(title_, Text, IsError ? vcl::backend::MessageKind::Error
-                                                       : vcl::backend::MessageKind::Information);
+    vcl::backend::ShowMessageBox(title_, Text,
+                                 IsError ? vcl::backend::MessageKind::Error : vcl::backend::MessageKind::Information);
 }
 
 void TApplication::HandleException(std::exception_ptr Error) {

@@ -8,12 +8,24 @@
 namespace {
 
 constexpr std::pair<const char*, TColor> kNamedColors[] = {
-    {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},
-    {"clOlive", clOlive},   {"clNavy", clNavy},       {"clPurple", clPurple},
-    {"clTeal", clTeal},     {"clGray", clGray},       {"clSilver", clSilver},
-    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
-    {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
-    {"clWhite", clWhite},   {"clBtnFace", clBtnFace}, {"clWindow", clWindow},
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", clFuchsia},
+    {"clAqua", clAqua},
+    {"clWhite", clWhite},
+    {"clBtnFace", clBtnFace},
+    {"clWindow", clWindow},
     {"clWindowText", clWindowText},
 };
 

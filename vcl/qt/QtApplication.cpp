@@ -149,9 +149,8 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
     // whether or not the desktop gives the window back its activation.
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
-        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        qt::ToQString(title), qt::ToQString(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
+        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, qt::ToQString(title),
+                        qt::ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }

@@ -98,14 +98,12 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
         return Answer(Valid(offset), boundary, start, end, [](const QString&, Piece piece) { return piece; });
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                             int* end) const override {
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
         return Answer(Valid(offset), boundary, start, end, [boundary](const QString& text, Piece piece) {
             return piece.first > 0 ? PieceHolding(text, piece.first - 1, boundary) : Piece{0, 0};
         });
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                            int* end) const override {
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
         return Answer(Valid(offset), boundary, start, end, [boundary](const QString& text, Piece piece) {
             const int length = static_cast<int>(text.size());
             return piece.second < length ? PieceHolding(text, piece.second, boundary) : Piece{length, length};

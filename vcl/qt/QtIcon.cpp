@@ -53,9 +53,8 @@ public:
                 images_.push_back({image.size(), std::move(path)});
             }
         }
-        std::sort(images_.begin(), images_.end(), [](const Image& a, const Image& b) {
-            return a.size.width() < b.size.width();
-        });
+        std::sort(images_.begin(), images_.end(),
+                  [](const Image& a, const Image& b) { return a.size.width() < b.size.width(); });
     }
 
     QIconEngine* clone() const override { return new PixelIconEngine(*this); }

@@ -161,8 +161,7 @@ private:
 
 class ButtonPeer : public QtPeer {
 public:
-    ButtonPeer(QWidget& parent, std::function<void()> clicked)
-        : QtPeer(std::make_unique<PushButton>(&parent)) {
+    ButtonPeer(QWidget& parent, std::function<void()> clicked) : QtPeer(std::make_unique<PushButton>(&parent)) {
         Button().setAutoDefault(false);  // Enter in an edit box presses nothing
         QObject::connect(&Button(), &QPushButton::clicked, std::move(clicked));
     }
@@ -294,8 +293,7 @@ std::unique_ptr<qt::QtPeer> MakePeer(PeerKind kind, Peer* parent, std::function<
 
 }  // namespace
 
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
-                                 std::function<void()> clicked) {
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked) {
     std::unique_ptr<qt::QtPeer> peer = MakePeer(kind, parent, std::move(clicked));
     ApplyState(*peer, state);
     return peer;

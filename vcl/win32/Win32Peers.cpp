@@ -93,15 +93,15 @@ HWND CheckedWindow(HWND window) {
 }
 
 HWND CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
-    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-                           GetModuleHandleW(nullptr), nullptr));
+    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
+                                         GetModuleHandleW(nullptr), nullptr));
 }
 
 HWND CreateForm() {
-    return CheckedWindow(CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr));
+    return CheckedWindow(CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                         nullptr));
 }
 
 }  // namespace
@@ -110,16 +110,16 @@ std::wstring applicationIcon;
 
 HICON LoadApplicationIcon(int size, bool shared) {
     if (applicationIcon.empty()) return nullptr;
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), applicationIcon.c_str(), IMAGE_ICON, size,
-                                         size, shared ? LR_SHARED : LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), applicationIcon.c_str(), IMAGE_ICON, size, size,
+                                         shared ? LR_SHARED : LR_DEFAULTCOLOR));
 }
 
 void ThrowLastError() {
     const DWORD error = GetLastError();
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring message = length != 0 ? std::wstring(text, length) : L"Error " + std::to_wstring(error);
     LocalFree(text);
     message.erase(message.find_last_not_of(L"\r\n ") + 1);
@@ -240,10 +240,11 @@ void Win32Peer::ApplyFont() {
     const TFont& font = *font_;
     const HFONT old = fontHandle_;
     const int weight = font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
-    fontHandle_ = CreateFontW(Scaled(font.Height), 0, 0, 0, weight, font.Style.Contains(TFontStyle::fsItalic),
-                              font.Style.Contains(TFontStyle::fsUnderline),
-                              font.Style.Contains(TFontStyle::fsStrikeOut), font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str());
+    fontHandle_ =
+        CreateFontW(Scaled(font.Height), 0, 0, 0, weight, font.Style.Contains(TFontStyle::fsItalic),
+                    font.Style.Contains(TFontStyle::fsUnderline), font.Style.Contains(TFontStyle::fsStrikeOut),
+                    font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                    ToWide(font.Name).c_str());
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_), TRUE);
     if (old != nullptr) DeleteObject(old);
 }
@@ -257,8 +258,8 @@ void Win32Peer::SetAccessibleName(const String& name) {
 void Win32Peer::ApplyAccessibleName() {
     if (accessibleName_.empty()) return;
     WithAccessibility([&](IAccPropServices& services) {
-        annotated_ = SUCCEEDED(services.SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
-                                                      accessibleName_.c_str()));
+        annotated_ = SUCCEEDED(
+            services.SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, accessibleName_.c_str()));
     });
 }
 
@@ -312,7 +313,8 @@ void FormPeer::ApplyIcons() {
     const auto metric = [&](int index) {
         return metricForDpi != nullptr ? metricForDpi(index, static_cast<UINT>(dpi_)) : GetSystemMetrics(index);
     };
-    for (auto [icon, kind, index] : {std::tuple{&bigIcon_, ICON_BIG, SM_CXICON}, {&smallIcon_, ICON_SMALL, SM_CXSMICON}}) {
+    for (auto [icon, kind, index] :
+         {std::tuple{&bigIcon_, ICON_BIG, SM_CXICON}, {&smallIcon_, ICON_SMALL, SM_CXSMICON}}) {
         const HICON loaded = LoadApplicationIcon(metric(index));
         if (loaded == nullptr) continue;
         SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(loaded));
@@ -389,8 +391,8 @@ protected:
     void ApplyBounds() override {
         const SIZE caption = CaptionSize();
         SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
-                     std::max<int>(Scaled(bounds_.width), caption.cx), std::max<int>(Scaled(bounds_.height), caption.cy),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     std::max<int>(Scaled(bounds_.width), caption.cx),
+                     std::max<int>(Scaled(bounds_.height), caption.cy), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
@@ -401,7 +403,9 @@ private:
         const HDC dc = GetDC(Handle());
         const HGDIOBJ old = SelectObject(dc, FontHandle() != nullptr ? FontHandle() : GetStockObject(DEFAULT_GUI_FONT));
         RECT extent{0, 0, 0, 0};
-        if (!text.empty()) DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        if (!text.empty())
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+                      DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
         SelectObject(dc, old);
         ReleaseDC(Handle(), dc);
         return {extent.right - extent.left, extent.bottom - extent.top};
@@ -428,8 +432,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case DM_GETDEFID:
             // Enter clicks the focused button, as Space does; in a box it starts
             // nothing, since the form has no default button.
-            if (const HWND focus = GetFocus(); focus != nullptr && form->Control(focus) &&
-                                               (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+            if (const HWND focus = GetFocus();
+                focus != nullptr && form->Control(focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
                 return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
             }
             return 0;
@@ -485,7 +489,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             // The form itself takes no keys: its control does, the first one at
             // start. A box comes back with its text selected, as the dialog
             // manager leaves one that Tab reaches, so that typing replaces it.
-            const HWND target = form->focused != nullptr && IsWindow(form->focused) ? form->focused : FirstTabStop(window);
+            const HWND target =
+                form->focused != nullptr && IsWindow(form->focused) ? form->focused : FirstTabStop(window);
             SetFocus(target);
             if (target != nullptr && (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
                 SendMessageW(target, EM_SETSEL, 0, -1);
@@ -502,8 +507,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             ShowWindow(window, SW_HIDE);
             PostMessageW(window, WM_NULL, 0, 0);
             return 0;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -529,8 +533,7 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::fun
         case PeerKind::Edit: return MakeControl(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         // A caption never wraps onto a hidden second line.
         case PeerKind::Label: return MakeControl<LabelPeer>(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
-        case PeerKind::Button:
-            return MakeControl(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
+        case PeerKind::Button: return MakeControl(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }
     return nullptr;
@@ -538,8 +541,7 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::fun
 
 }  // namespace
 
-std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state,
-                                 std::function<void()> clicked) {
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked) {
     std::unique_ptr<win32::Win32Peer> peer = MakePeer(kind, parent, std::move(clicked));
     ApplyState(*peer, state);
     return peer;

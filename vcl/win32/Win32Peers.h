@@ -141,7 +141,9 @@ private:
         Icon() = default;
         Icon(const Icon&) = delete;
         Icon& operator=(const Icon&) = delete;
-        ~Icon() { if (handle != nullptr) DestroyIcon(handle); }
+        ~Icon() {
+            if (handle != nullptr) DestroyIcon(handle);
+        }
     } bigIcon_, smallIcon_;
 };
 

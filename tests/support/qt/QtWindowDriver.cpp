@@ -155,12 +155,9 @@ void WindowDriver::Press(Key key) const {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Tab, {}},
-                {Qt::Key_Backtab, Qt::ShiftModifier},
-                {Qt::Key_Return, {}},
-                {Qt::Key_Enter, Qt::KeypadModifier},
-                {Qt::Key_Space, {}},
-                {Qt::Key_Escape, {}}};
+    } keys[] = {{Qt::Key_Tab, {}},    {Qt::Key_Backtab, Qt::ShiftModifier},
+                {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_Space, {}},  {Qt::Key_Escape, {}}};
     const auto& pressed = keys[static_cast<int>(key)];
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), pressed.key, pressed.modifiers);
@@ -209,12 +206,13 @@ bool StartHearingAnnouncements() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     announcements.clear();
     static const bool listening = [] {
-        static const QAccessible::UpdateHandler toolkit = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::Announcement) {
-                announcements.push_back(Utf8(static_cast<QAccessibleAnnouncementEvent*>(event)->message()));
-            }
-            if (toolkit != nullptr) toolkit(event);
-        });
+        static const QAccessible::UpdateHandler toolkit =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                if (event->type() == QAccessible::Announcement) {
+                    announcements.push_back(Utf8(static_cast<QAccessibleAnnouncementEvent*>(event)->message()));
+                }
+                if (toolkit != nullptr) toolkit(event);
+            });
         QAccessible::setActive(true);  // as when a screen reader is there
         return true;
     }();

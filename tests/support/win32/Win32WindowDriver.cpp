@@ -20,9 +20,9 @@ std::wstring Wide(const std::string& text) {
 
 std::string Utf8(const std::wstring& text) {
     std::string utf8(text.size() * 3, '\0');
-    utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                             utf8.data(), static_cast<int>(utf8.size()), nullptr,
-                                                             nullptr)));
+    utf8.resize(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                     utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
     return utf8;
 }
 
@@ -244,8 +244,8 @@ void WindowDriver::Press(Key key) const {
         WPARAM key;
         LPARAM flags;
         bool shift;
-    } keys[] = {{VK_TAB, 0, false},   {VK_TAB, 0, true},   {VK_RETURN, 0, false},
-                {VK_RETURN, kExtended, false}, {VK_SPACE, 0, false}, {VK_ESCAPE, 0, false}};
+    } keys[] = {{VK_TAB, 0, false},   {VK_TAB, 0, true},    {VK_RETURN, 0, false}, {VK_RETURN, kExtended, false},
+                {VK_SPACE, 0, false}, {VK_ESCAPE, 0, false}};
     const auto& pressed = keys[static_cast<int>(key)];
     BYTE state[256];
     GetKeyboardState(state);
@@ -303,10 +303,10 @@ void CALLBACK AnswerOpenBoxes(HWND, UINT, UINT_PTR, DWORD) {
         wchar_t windowClass[16] = {};
         GetClassNameW(window, windowClass, 16);
         if (std::wstring(windowClass) != L"#32770" || !IsWindowVisible(window)) return;
-        answering->seen.push_back({WindowText(window), WindowText(GetDlgItem(window, 0xFFFF)),
-                                   ShowsAnIcon(window)});
+        answering->seen.push_back({WindowText(window), WindowText(GetDlgItem(window, 0xFFFF)), ShowsAnIcon(window)});
         if (*answering->whileOpen) (*answering->whileOpen)(answering->seen.back());
-        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
     });
 }
 

@@ -9,14 +9,11 @@
 // 0x00BBGGRR; the system colours carry the top bit and an index.
 using TColor = std::uint32_t;
 
-inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
-                        clOlive = 0x008080, clNavy = 0x800000, clPurple = 0x800080,
-                        clTeal = 0x808000, clGray = 0x808080, clSilver = 0xC0C0C0,
-                        clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
-                        clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
-                        clWhite = 0xFFFFFF;
-inline constexpr TColor clBtnFace = 0x8000000F, clWindow = 0x80000005,
-                        clWindowText = 0x80000008;
+inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
+                        clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
+                        clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
+                        clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF;
+inline constexpr TColor clBtnFace = 0x8000000F, clWindow = 0x80000005, clWindowText = 0x80000008;
 
 struct TRgb {
     std::uint8_t Red, Green, Blue;
@@ -62,9 +59,7 @@ public:
     bool operator==(const TFontStyles&) const = default;
 
 private:
-    static std::uint8_t Bit(TFontStyle Style) {
-        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(Style));
-    }
+    static std::uint8_t Bit(TFontStyle Style) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(Style)); }
     std::uint8_t bits_ = 0;
 };
 
