@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds every configuration and runs all of its tests: release,
-# debug with address and undefined-behaviour sanitizers, the fuzzers, and
-# the 32-bit Windows build under Wine. Each is a workflow of CMakePresets.json.
+# Sets up, checks format and scripts, builds every configuration and runs
+# all of its tests: release, debug with address and undefined-behaviour
+# sanitizers, the fuzzers, and the 32-bit Windows build under Wine. Each is
+# a workflow of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
+echo "== lint"
+scripts/lint.sh
 
 CTEST_PARALLEL_LEVEL=$(nproc)
 export CTEST_PARALLEL_LEVEL
