@@ -125,6 +125,11 @@ struct DesktopTheme {
 // Gives the desktop a theme, as its settings would; returns the one before.
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme);
 
+// Counts from now on each time a window of that component name is shown, as
+// it happens, even one destroyed right after.
+void StartCountingShows(const std::string& formName);
+int ShowsCounted();
+
 // Starts hearing what the program has screen readers announce; false where
 // the toolkit makes no announcements, or the test cannot hear them.
 bool StartHearingAnnouncements();

@@ -35,13 +35,15 @@ TEST_F(EntryTest, ClosingTheWindowEndsTheProgramWithZero) {
 
 TEST_F(EntryTest, AnExceptionAtStartUpIsShownOnceAndEndsTheProgramWithOne) {
     int code = -1;
+    StartCountingShows("Form1");
     const auto messages = AnswerMessages([&] { code = RunRaizes(); });
     EXPECT_EQ(code, 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].error);
     EXPECT_EQ(messages[0].title, "Raizes");
     EXPECT_EQ(messages[0].text, "TFORM1, line 4: TButton has no property Colour");
-    EXPECT_FALSE(AnyWindowVisible());  // the half-built window never showed
+    EXPECT_EQ(ShowsCounted(), 0);  // the half-built window never showed, not even for a moment
+    EXPECT_FALSE(AnyWindowVisible());
 }
 
 #endif

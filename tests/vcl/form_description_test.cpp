@@ -83,6 +83,8 @@ TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
         {"", "line 1: 'object' expected, the end of the text found"},
         {WithFault("", "", "  object Label1: TMemo\n  end\n"), "line 7: unknown class TMemo"},
         {WithFault("", "    Foo = 1\n"), "line 3: TEdit has no property Foo"},
+        // A form to be shown, whose description then fails: it never shows.
+        {WithFault("  Visible = True\n", "    Foo = 1\n"), "line 4: TEdit has no property Foo"},
         {WithFault("", "    Caption = 'x'\n"), "line 3: TEdit has no property Caption"},
         {WithFault("  Width = 5\n"), "line 2: TTestForm has no property Width"},
         {WithFault("", "    Left = 'x'\n"), "line 3: Left needs a whole number"},

@@ -36,6 +36,7 @@ TEST(Cp1252, Table) {
         {"a\nb", u"a\nb"},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(test.bytes);
         EXPECT_EQ(vcl::ToUtf16(test.bytes), test.unicode);
         EXPECT_EQ(vcl::FromUtf16(test.unicode), test.bytes);
     }

@@ -198,6 +198,43 @@ DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
 
 namespace {
 
+class ShowCounter : public QObject {
+public:
+    QString name;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget->objectName() == name) {
+            ++shows;
+        }
+        return false;
+    }
+};
+
+ShowCounter& Counter() {
+    static ShowCounter* const counter = [] {
+        auto* made = new ShowCounter;
+        QApplication::instance()->installEventFilter(made);
+        return made;
+    }();
+    return *counter;
+}
+
+}  // namespace
+
+void StartCountingShows(const std::string& formName) {
+    Counter().name = QString::fromStdString(formName);
+    Counter().shows = 0;
+}
+
+int ShowsCounted() {
+    return Counter().shows;
+}
+
+namespace {
+
 std::vector<std::string> announcements;
 
 }  // namespace

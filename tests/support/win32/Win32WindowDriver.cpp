@@ -350,6 +350,33 @@ DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
     return before;
 }
 
+namespace {
+
+std::string countedName;
+int shows = 0;
+
+LRESULT CALLBACK CountShows(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_SHOWWINDOW && message->wParam == TRUE &&
+        NameOf(message->hwnd) == countedName) {
+        ++shows;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+void StartCountingShows(const std::string& formName) {
+    static const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountShows, nullptr, GetCurrentThreadId());
+    (void)hook;
+    countedName = formName;
+    shows = 0;
+}
+
+int ShowsCounted() {
+    return shows;
+}
+
 // UI Automation's notifications reach only a client of its own, which
 // Wine does not carry.
 bool StartHearingAnnouncements() {
