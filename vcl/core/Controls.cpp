@@ -1,6 +1,7 @@
 #include "vcl/Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Backend.h"
 
@@ -145,9 +146,13 @@ void TWinControl::UpdateTabOrder() {
     for (TControl* control : controls_) {
         if (control->TabStop()) stops.push_back(control);
     }
-    // Controls without a tab order of their own keep the order they came in.
+    // Controls without a tab order of their own come after the ordered ones,
+    // in the order they came in, as the platform's creation order has them.
+    const auto place = [](const TControl* control) {
+        return control->TabOrder() < 0 ? std::numeric_limits<int>::max() : control->TabOrder();
+    };
     std::stable_sort(stops.begin(), stops.end(),
-                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+                     [&](const TControl* a, const TControl* b) { return place(a) < place(b); });
     std::vector<vcl::backend::Peer*> order;
     for (TControl* control : stops) order.push_back(control->Peer());
     vcl::backend::SetTabOrder(order);

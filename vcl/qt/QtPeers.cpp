@@ -281,7 +281,10 @@ namespace {
 std::unique_ptr<qt::QtPeer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::qt;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
-    QWidget& parentWidget = static_cast<QtPeer&>(*parent).Widget();
+    // Controls sit on forms, on every backend.
+    auto* form = parent != nullptr ? dynamic_cast<FormWindow*>(&static_cast<QtPeer&>(*parent).Widget()) : nullptr;
+    if (form == nullptr) throw Exception("A control can be placed only on a form.");
+    QWidget& parentWidget = *form;
     switch (kind) {
         case PeerKind::Edit: return std::make_unique<EditPeer>(parentWidget);
         case PeerKind::Label: return std::make_unique<LabelPeer>(parentWidget);
@@ -300,10 +303,11 @@ std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& s
 }
 
 void SetTabOrder(const std::vector<Peer*>& order) {
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(&static_cast<qt::QtPeer*>(order[i - 1])->Widget(),
-                             &static_cast<qt::QtPeer*>(order[i])->Widget());
-    }
+    if (order.empty()) return;
+    const auto widget = [&](std::size_t i) { return &static_cast<qt::QtPeer*>(order[i])->Widget(); };
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widget(i - 1), widget(i));
+    // The focus starts at the first tab stop, as on the platform.
+    if (!widget(0)->window()->isVisible()) widget(0)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace vcl::backend

@@ -210,7 +210,12 @@ String Win32Peer::GetText() const {
     return FromWide(text);
 }
 
+COLORREF Win32Peer::BackgroundColor() const {
+    return ToColorRef(color_.value_or(clBtnFace));
+}
+
 void Win32Peer::SetColor(TColor color) {
+    color_ = color;
     if (ownsBrush_) DeleteObject(brush_);
     // The system's brush of a system colour follows the desktop's theme.
     ownsBrush_ = !IsSystemColor(color);
@@ -437,17 +442,24 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
             }
             return 0;
-        case WM_CTLCOLORSTATIC:
-            // Labels paint their text on the form's colour.
-            if (form->Brush() != nullptr) {
-                const Win32Peer* label = control();
-                if (label == nullptr) break;
-                const auto dc = reinterpret_cast<HDC>(wParam);
-                SetTextColor(dc, label->TextColor());
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC: {
+            // A control's text in its own colour, on its own colour where it
+            // has one; a label's otherwise on the form's.
+            const Win32Peer* painted = control();
+            if (painted == nullptr) break;
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            LRESULT brush = DefWindowProcW(window, message, wParam, lParam);
+            if (painted->Brush() != nullptr) {
+                SetBkColor(dc, painted->BackgroundColor());
+                brush = reinterpret_cast<LRESULT>(painted->Brush());
+            } else if (message == WM_CTLCOLORSTATIC && form->Brush() != nullptr) {
                 SetBkMode(dc, TRANSPARENT);
-                return reinterpret_cast<LRESULT>(form->Brush());
+                brush = reinterpret_cast<LRESULT>(form->Brush());
             }
-            break;
+            SetTextColor(dc, painted->TextColor());
+            return brush;
+        }
         case WM_PAINT:
             // Once the form and its controls are on the screen, what can wait.
             if (!form->HasPainted()) {
@@ -528,7 +540,10 @@ std::unique_ptr<win32::Win32Peer> MakeControl(win32::FormPeer& form, const wchar
 std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::win32;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
-    auto& form = static_cast<FormPeer&>(*parent);
+    // Controls sit on forms, on every backend.
+    auto* const parentForm = dynamic_cast<FormPeer*>(parent);
+    if (parentForm == nullptr) throw Exception("A control can be placed only on a form.");
+    FormPeer& form = *parentForm;
     switch (kind) {
         case PeerKind::Edit: return MakeControl(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         // A caption never wraps onto a hidden second line.

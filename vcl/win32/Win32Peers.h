@@ -70,8 +70,10 @@ public:
     // The text colour as the desktop's theme has it now, legible on the
     // colour the text stands on.
     COLORREF TextColor() const;
-    // The background brush; null while the control has no colour of its own.
+    // The background brush, and its colour now; null while the control has
+    // no colour of its own.
     HBRUSH Brush() const { return brush_; }
+    COLORREF BackgroundColor() const;
 
 protected:
     // A length of the description, at 96 DPI, in pixels at the control's DPI.
@@ -92,6 +94,7 @@ private:
     FormPeer* form_;
     std::optional<TFont> font_;  // as the description has it
     HFONT fontHandle_ = nullptr;
+    std::optional<TColor> color_;
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
     ATOM name_ = 0;

@@ -1,0 +1,88 @@
+// What the description can say of a control that the program's own window
+// does not use, read back through the toolkit on every backend: a control's
+// own colours, and the place in the tab order of one without a TabOrder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "FormLoader.h"
+#include "vcl/Forms.h"
+#include "../support/WindowDriver.h"
+
+namespace {
+
+const char* const kDescription =
+    "object ParityForm: TParityForm\n"
+    "  ClientWidth = 220\n"
+    "  ClientHeight = 90\n"
+    "  Visible = True\n"
+    "  object Edit1: TEdit\n"
+    "    Left = 8\n    Top = 8\n    Width = 60\n    Height = 21\n"
+    "    Color = clYellow\n    Font.Color = clRed\n    Text = 'H8H8'\n"
+    "    TabOrder = 1\n"
+    "  end\n"
+    "  object Edit2: TEdit\n"  // no TabOrder: after the ordered ones
+    "    Left = 80\n    Top = 8\n    Width = 60\n    Height = 21\n"
+    "  end\n"
+    "  object Edit3: TEdit\n"
+    "    Left = 152\n    Top = 8\n    Width = 60\n    Height = 21\n"
+    "    TabOrder = 0\n"
+    "  end\n"
+    "  object Label1: TLabel\n"
+    "    Left = 8\n    Top = 48\n    Width = 60\n    Height = 24\n"
+    "    Caption = 'H8H8'\n    Font.Color = clBlue\n    Font.Height = -20\n"
+    "  end\n"
+    "end\n";
+
+class ParityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->Initialize();
+        TFormBindings bindings;
+        bindings.Field("Edit1", edit1).Field("Edit2", edit2).Field("Edit3", edit3).Field("Label1", label1);
+        form = std::make_unique<TForm>(nullptr);
+        vcl::LoadFormDescription(*form, "TEST", "TParityForm", kDescription, bindings);
+        window = std::make_unique<WindowDriver>("ParityForm");
+    }
+    void TearDown() override {
+        window.reset();
+        form.reset();
+        Application->Terminate();
+    }
+
+    TEdit *edit1 = nullptr, *edit2 = nullptr, *edit3 = nullptr;
+    TLabel* label1 = nullptr;
+    std::unique_ptr<TForm> form;
+    std::unique_ptr<WindowDriver> window;
+};
+
+::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected) {
+    constexpr int kTolerance = 40;
+    if (std::abs(seen.red - expected.red) <= kTolerance && std::abs(seen.green - expected.green) <= kTolerance &&
+        std::abs(seen.blue - expected.blue) <= kTolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << seen << " is not near " << expected;
+}
+
+// Tab goes round, so the order shows in where the focus starts.
+TEST_F(ParityTest, AControlWithoutATabOrderComesAfterTheOrderedOnes) {
+    EXPECT_EQ(window->Focused(), "Edit3");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 4; ++i) {
+        visited.push_back(window->Focused());
+        window->Press(Key::Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Edit3", "Edit1", "Edit2", "Edit3"}));
+}
+
+TEST_F(ParityTest, AControlHasItsOwnColours) {
+    window->Focus("Edit3");
+    const Painted edit = window->Colours("Edit1");
+    EXPECT_EQ(edit.background, (Rgb{255, 255, 0}));
+    EXPECT_TRUE(IsNear(edit.text, {255, 0, 0}));
+    // On a form of the system's colour.
+    EXPECT_TRUE(IsNear(window->Colours("Label1").text, {0, 0, 255}));
+}
+
+}  // namespace
