@@ -25,8 +25,17 @@ TControl::~TControl() {
 }
 
 void TControl::CreatePeer(vcl::backend::Peer* ParentPeer) {
-    const vcl::backend::PeerState state{Name(), left_, top_,   width_,     height_,        visible_,
-                                        text_,  font_, color_, Backdrop(), accessibleName_};
+    const vcl::backend::PeerState state{.name = Name(),
+                                        .left = left_,
+                                        .top = top_,
+                                        .width = width_,
+                                        .height = height_,
+                                        .visible = visible_,
+                                        .text = text_,
+                                        .font = font_,
+                                        .color = color_,
+                                        .backdrop = Backdrop(),
+                                        .accessibleName = accessibleName_};
     peer_ = vcl::backend::CreatePeer(kind_, ParentPeer, state, [this] { Click(); });
 }
 
