@@ -1,10 +1,12 @@
 // What every window driver reads the same way from the pixels it grabs.
 #include "WindowDriver.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <tuple>
+
+#include "vcl/Graphics.h"
 
 namespace {
 
@@ -13,19 +15,15 @@ int Distance(const Rgb& a, const Rgb& b) {
     return red * red + green * green + blue * blue;
 }
 
-// Colours this close are one shade of the same surface.
 bool Alike(const Rgb& a, const Rgb& b) {
     constexpr int kShade = 40;
     return std::abs(a.red - b.red) <= kShade && std::abs(a.green - b.green) <= kShade &&
            std::abs(a.blue - b.blue) <= kShade;
 }
 
-double Luminance(const Rgb& colour) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+TRgb ToTRgb(const Rgb& colour) {
+    return {static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
+            static_cast<std::uint8_t>(colour.blue)};
 }
 
 }  // namespace
@@ -69,8 +67,12 @@ Painted PaintedIn(const Pixels& pixels) {
 }
 
 double Contrast(const Rgb& a, const Rgb& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(ToTRgb(a), ToTRgb(b));
+}
+
+::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected) {
+    if (Alike(seen, expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << seen << " is not near " << expected;
 }
 
 Painted WindowDriver::Colours(const std::string& control) const {

@@ -4,6 +4,8 @@
 // UTF-8 here, whatever the toolkit speaks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -53,9 +55,12 @@ struct Painted {
 };
 Painted PaintedIn(const Pixels& pixels);
 
-// How far apart two colours read, from 1 to 21, as the web's accessibility
-// guidelines measure contrast.
+// How far apart two colours read, from 1 to 21: the layer's own measure.
 double Contrast(const Rgb& a, const Rgb& b);
+
+// Within 40 of the colour in each channel: text is smoothed at its edges,
+// so its most solid pixels only come near its colour.
+::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected);
 
 enum class Key { Tab, BackTab, Enter, KeypadEnter, Space, Escape };
 

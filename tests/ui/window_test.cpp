@@ -483,15 +483,6 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     EXPECT_TRUE(HoldsItsCaption(*window, "Label4", {260, 40, 15, 14}));
 }
 
-// Text is smoothed at its edges: its most solid pixels come near its colour.
-::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected) {
-    constexpr int kTolerance = 40;
-    const bool near = std::abs(seen.red - expected.red) <= kTolerance &&
-                      std::abs(seen.green - expected.green) <= kTolerance &&
-                      std::abs(seen.blue - expected.blue) <= kTolerance;
-    return near ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << seen << " is not near " << expected;
-}
-
 constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};
 constexpr DesktopTheme kContrast{{0, 0, 0}, {0xFF, 0xFF, 0}, {0, 0, 0x80}, {0xFF, 0xFF, 0xFF}};
 constexpr DesktopTheme kLight{{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xF0, 0xF0, 0xF0}, {0, 0, 0}};

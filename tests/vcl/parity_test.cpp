@@ -3,8 +3,6 @@
 // own colours, and the place in the tab order of one without a TabOrder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "FormLoader.h"
 #include "vcl/Forms.h"
 #include "../support/WindowDriver.h"
@@ -55,15 +53,6 @@ protected:
     std::unique_ptr<TForm> form;
     std::unique_ptr<WindowDriver> window;
 };
-
-::testing::AssertionResult IsNear(const Rgb& seen, const Rgb& expected) {
-    constexpr int kTolerance = 40;
-    if (std::abs(seen.red - expected.red) <= kTolerance && std::abs(seen.green - expected.green) <= kTolerance &&
-        std::abs(seen.blue - expected.blue) <= kTolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << seen << " is not near " << expected;
-}
 
 // Tab goes round, so the order shows in where the focus starts.
 TEST_F(ParityTest, AControlWithoutATabOrderComesAfterTheOrderedOnes) {

@@ -51,13 +51,19 @@ std::optional<String> LoadResource(const String& name) {
 }
 
 // Each form loads it at its own DPI; the form class, made again while no
-// form exists, has it at the system's.
+// form exists, has it at the system's, and frees the icons it had.
 void SetApplicationIcon(const String& resourceName) {
     win32::applicationIcon = win32::ToWide(resourceName);
-    if (UnregisterClassW(win32::kFormClass, GetModuleHandleW(nullptr))) {
-        RegisterFormClass(win32::LoadApplicationIcon(GetSystemMetrics(SM_CXICON), true),
-                          win32::LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON), true));
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW before{};
+    before.cbSize = sizeof before;
+    if (!GetClassInfoExW(instance, win32::kFormClass, &before) || !UnregisterClassW(win32::kFormClass, instance))
+        return;
+    for (const HICON icon : {before.hIcon, before.hIconSm}) {
+        if (icon != nullptr) DestroyIcon(icon);
     }
+    RegisterFormClass(win32::LoadApplicationIcon(GetSystemMetrics(SM_CXICON)),
+                      win32::LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
 // Windows knows the program by its executable. Its installer and

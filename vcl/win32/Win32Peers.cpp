@@ -108,10 +108,10 @@ HWND CreateForm() {
 
 std::wstring applicationIcon;
 
-HICON LoadApplicationIcon(int size, bool shared) {
+HICON LoadApplicationIcon(int size) {
     if (applicationIcon.empty()) return nullptr;
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), applicationIcon.c_str(), IMAGE_ICON, size, size,
-                                         shared ? LR_SHARED : LR_DEFAULTCOLOR));
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), applicationIcon.c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 void ThrowLastError() {
@@ -191,6 +191,10 @@ int Win32Peer::Dpi() const {
     return form_->Dpi();
 }
 
+bool Win32Peer::FormHasPainted() const {
+    return form_->FormHasPainted();
+}
+
 void Win32Peer::Rescale() {
     if (font_) ApplyFont();  // first, as a label's size follows its font
     ApplyBounds();
@@ -256,8 +260,7 @@ void Win32Peer::ApplyFont() {
 
 void Win32Peer::SetAccessibleName(const String& name) {
     accessibleName_ = ToWide(name);
-    const FormPeer* form = form_ != nullptr ? form_ : static_cast<FormPeer*>(this);
-    if (form->HasPainted()) ApplyAccessibleName();
+    if (FormHasPainted()) ApplyAccessibleName();
 }
 
 void Win32Peer::ApplyAccessibleName() {
@@ -286,15 +289,15 @@ void Win32Peer::Announce(const String& text) {
     static auto* const hostProvider = LibraryFunction<HostProvider>(L"uiautomationcore", "UiaHostProviderFromHwnd");
     static auto* const raise = LibraryFunction<RaiseNotification>(L"uiautomationcore", "UiaRaiseNotificationEvent");
     static auto* const allocate = LibraryFunction<AllocateString>(L"oleaut32", "SysAllocString");
-    static auto* const free = LibraryFunction<FreeString>(L"oleaut32", "SysFreeString");
-    if (hostProvider == nullptr || raise == nullptr || allocate == nullptr || free == nullptr) return;
+    static auto* const release = LibraryFunction<FreeString>(L"oleaut32", "SysFreeString");
+    if (hostProvider == nullptr || raise == nullptr || allocate == nullptr || release == nullptr) return;
     IUnknown* provider = nullptr;
     if (FAILED(hostProvider(handle_, &provider)) || provider == nullptr) return;
     const BSTR spoken = allocate(ToWide(text).c_str());
     const BSTR activity = allocate(L"Raizes.Result");
     raise(provider, kActionCompleted, kImportantMostRecent, spoken, activity);
-    free(activity);
-    free(spoken);
+    release(activity);
+    release(spoken);
     provider->Release();
 }
 
@@ -337,6 +340,9 @@ void FormPeer::Painted() {
 
 FormPeer::~FormPeer() {
     std::erase(forms, this);
+    // The window lets go of its icons before they are destroyed, ahead of it.
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, 0);
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, 0);
 }
 
 FormPeer* FormPeer::Find(HWND handle) {
@@ -462,7 +468,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         case WM_PAINT:
             // Once the form and its controls are on the screen, what can wait.
-            if (!form->HasPainted()) {
+            if (!form->FormHasPainted()) {
                 const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
                 RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
                 form->Painted();

@@ -30,8 +30,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 extern std::wstring applicationIcon;
 
 // The program's icon at a size in pixels, from the image of its resource
-// that fits it best; null without one. A shared one is the system's to free.
-HICON LoadApplicationIcon(int size, bool shared = false);
+// that fits it best, for the caller to destroy; null without one.
+HICON LoadApplicationIcon(int size);
 
 class FormPeer;
 
@@ -65,6 +65,9 @@ public:
     void Clicked() const;
     // The pixels per inch the control is drawn at: its monitor's.
     virtual int Dpi() const;
+    // Whether its form has painted, after which names go to the
+    // accessibility interface at once.
+    virtual bool FormHasPainted() const;
     // Draws the control again at its form's DPI, which has changed.
     void Rescale();
     // The text colour as the desktop's theme has it now, legible on the
@@ -112,6 +115,7 @@ public:
     static FormPeer* Find(HWND handle);
 
     int Dpi() const override { return dpi_; }
+    bool FormHasPainted() const override { return painted_; }
     // The window is now on a monitor of that DPI: drawn at it, where it is.
     void DpiChanged(int dpi);
 
@@ -124,7 +128,6 @@ public:
     // The window has painted: the accessibility interface, and the libraries
     // it loads, come only now, so that nothing waits for them at start.
     void Painted();
-    bool HasPainted() const { return painted_; }
 
     // The control that had the focus when the form was last deactivated.
     HWND focused = nullptr;

@@ -213,18 +213,17 @@ protected:
     }
 };
 
+// Kept to the end of the process, past the toolkit's last object.
 ShowCounter& Counter() {
-    static ShowCounter* const counter = [] {
-        auto* made = new ShowCounter;
-        QApplication::instance()->installEventFilter(made);
-        return made;
-    }();
+    static auto* const counter = new ShowCounter;
     return *counter;
 }
 
 }  // namespace
 
+// On the application running now, which may not be the one of an earlier test.
 void StartCountingShows(const std::string& formName) {
+    QApplication::instance()->installEventFilter(&Counter());
     Counter().name = QString::fromStdString(formName);
     Counter().shows = 0;
 }
