@@ -14,20 +14,39 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "FormLayout.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The middles of the controls in the client area, as the window lays them out.
-constexpr int kEdit1[] = {57, 47}, kEdit2[] = {150, 47}, kEdit3[] = {229, 47}, kButton1[] = {80, 100};
-// The inside of the x' box, where its text is painted.
-constexpr int kRootLeft = 168, kRootTop = 93, kRootWidth = 80, kRootHeight = 15;
+struct Point {
+    int x, y;
+};
 
-Window FindMainWindow(Display* display) {
+Point Middle(const Place& control) {
+    return {control.left + control.width / 2, control.top + control.height / 2};
+}
+
+// Where a box paints its text: inside its frame and margins.
+Place Inside(const Place& box) {
+    return {box.left + 2, box.top + 3, box.width - 8, box.height - 6};
+}
+
+// The window's layout, from its form description.
+FormLayout ReadLayout() {
+    std::ifstream file(RAIZES_FORM_DESCRIPTION);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadFormLayout(text.str());
+}
+
+Window FindMainWindow(Display* display, const FormLayout& layout) {
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
     Window found = 0;
@@ -35,7 +54,7 @@ Window FindMainWindow(Display* display) {
         for (unsigned int i = 0; i < count && found == 0; ++i) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                attributes.width == 304 && attributes.height == 241) {
+                attributes.width == layout.clientWidth && attributes.height == layout.clientHeight) {
                 found = children[i];
             }
         }
@@ -44,10 +63,10 @@ Window FindMainWindow(Display* display) {
     return found;
 }
 
-void Click(Display* display, Window window, const int* at) {
+void Click(Display* display, Window window, Point at) {
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), at[0], at[1], &x, &y, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), at.x, at.y, &x, &y, &child);
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
@@ -64,7 +83,7 @@ void Key(Display* display, KeySym symbol, bool control = false) {
 }
 
 // Replaces a box's text with a whole number.
-void Type(Display* display, Window window, const int* box, int number) {
+void Type(Display* display, Window window, Point box, int number) {
     Click(display, window, box);
     Key(display, XK_a, true);
     for (const char c : std::to_string(number)) Key(display, c == '-' ? XK_minus : XK_0 + (c - '0'));
@@ -72,12 +91,13 @@ void Type(Display* display, Window window, const int* box, int number) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-std::vector<unsigned long> RootPixels(Display* display, Window window) {
-    XImage* image = XGetImage(display, window, kRootLeft, kRootTop, kRootWidth, kRootHeight, AllPlanes, ZPixmap);
+std::vector<unsigned long> Pixels(Display* display, Window window, const Place& area) {
+    XImage* image = XGetImage(display, window, area.left, area.top, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     std::vector<unsigned long> pixels;
     if (image == nullptr) return pixels;
-    for (int y = 0; y < kRootHeight; ++y) {
-        for (int x = 0; x < kRootWidth; ++x) pixels.push_back(XGetPixel(image, x, y));
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y));
     }
     XDestroyImage(image);
     return pixels;
@@ -105,6 +125,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int clicks = argc > 2 ? std::stoi(argv[2]) : 100;
+    const FormLayout layout = ReadLayout();
+    const Point edit1 = Middle(layout.Of("Edit1")), edit2 = Middle(layout.Of("Edit2")),
+                edit3 = Middle(layout.Of("Edit3")), button1 = Middle(layout.Of("Button1"));
+    const Place root = Inside(layout.Of("Edit4"));
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "clicks: no X display\n");
@@ -117,22 +141,22 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     Window window = 0;
-    while ((window = FindMainWindow(display)) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while ((window = FindMainWindow(display, layout)) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     // 1·x² + 0·x - k² = 0, with k from 2 to 9 in turn: each root is drawn anew.
-    Type(display, window, kEdit1, 1);
-    Type(display, window, kEdit2, 0);
+    Type(display, window, edit1, 1);
+    Type(display, window, edit2, 0);
     std::vector<double> times;
     long rssAfter10 = 0;
     const int calculations = std::max(clicks, 1000);
     for (int i = 0; i < calculations; ++i) {
         const int k = 2 + i % 8;
-        Type(display, window, kEdit3, -k * k);
-        const std::vector<unsigned long> before = RootPixels(display, window);
+        Type(display, window, edit3, -k * k);
+        const std::vector<unsigned long> before = Pixels(display, window, root);
         const Clock::time_point start = Clock::now();
-        Click(display, window, kButton1);
-        while (RootPixels(display, window) == before) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        Click(display, window, button1);
+        while (Pixels(display, window, root) == before) std::this_thread::sleep_for(std::chrono::microseconds(100));
         if (i < clicks) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (i + 1 == 10) rssAfter10 = RssKilobytes(pid);
     }

@@ -1,14 +1,18 @@
 // The toolkit's own cost: the main window written straight against Qt,
-// with no component layer and no form description. Built with TUNED, it
+// with no component layer; it reads only the places of its controls from
+// the form description, as the program does, and knows nothing else of
+// it. Built with TUNED, it
 // also makes the layer's start-up change, so that the layer's own cost
 // shows beside it: the layer's window icon, from pixels, once the window
 // has painted.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include "FormLayout.h"
 #ifdef TUNED
 #include "vcl/qt/QtIcon.h"
 #endif
@@ -21,6 +25,10 @@ QFont Font(const char* family, bool boldItalic) {
     font.setBold(boldItalic);
     font.setItalic(boldItalic);
     return font;
+}
+
+QRect Rect(const Place& place) {
+    return {place.left, place.top, place.width, place.height};
 }
 
 #ifdef TUNED
@@ -42,10 +50,13 @@ int main(int argc, char** argv) {
 #ifdef TUNED
     vcl::qt::SetIconAfterFirstPaint("icon");
 #endif
+    QFile description(":/TFORM1");
+    description.open(QIODevice::ReadOnly);
+    const FormLayout layout = ReadFormLayout(description.readAll().toStdString());
     Window window;
     window.setWindowTitle(QString::fromUtf8("Calcula Raizes da Equaçao do 2º Grau"));
     window.move(0, 0);
-    window.resize(304, 241);
+    window.resize(layout.clientWidth, layout.clientHeight);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 128));
     window.setPalette(palette);
@@ -53,36 +64,24 @@ int main(int argc, char** argv) {
     window.setFont(Font("Tahoma", false));
 
     const struct {
-        const char* text;
-        QRect place;
-    } labels[] = {{"X² +", {88, 40, 20, 14}},
-                  {"X +", {181, 40, 16, 14}},
-                  {"= 0", {260, 40, 15, 14}},
-                  {"x'=", {143, 92, 14, 14}},
-                  {"x''=", {142, 147, 16, 14}}};
+        const char *name, *text;
+    } labels[] = {{"Label2", "X² +"}, {"Label3", "X +"}, {"Label4", "= 0"}, {"Label1", "x'="}, {"Label5", "x''="}};
     for (const auto& label : labels) {
         auto* widget = new QLabel(QString::fromUtf8(label.text), &window);
-        widget->setGeometry(label.place);
+        widget->setGeometry(Rect(layout.Of(label.name)));
         widget->setFont(Font("Arial", false));
         widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     const struct {
-        const char* text;
-        QRect place;
-    } edits[] = {{"A", {32, 37, 50, 21}},
-                 {"B", {125, 37, 50, 21}},
-                 {"C", {204, 37, 50, 21}},
-                 {"", {166, 90, 88, 21}},
-                 {"", {166, 144, 88, 21}}};
-    for (const auto& edit : edits) (new QLineEdit(edit.text, &window))->setGeometry(edit.place);
+        const char *name, *text;
+    } edits[] = {{"Edit1", "A"}, {"Edit2", "B"}, {"Edit3", "C"}, {"Edit4", ""}, {"Edit5", ""}};
+    for (const auto& edit : edits) (new QLineEdit(edit.text, &window))->setGeometry(Rect(layout.Of(edit.name)));
     const struct {
-        const char* text;
-        QRect place;
-    } buttons[] = {
-        {"Calcula Raizes", {32, 88, 97, 25}}, {"Limpa Tela", {32, 142, 97, 25}}, {"Instruções", {32, 192, 97, 25}}};
+        const char *name, *text;
+    } buttons[] = {{"Button1", "Calcula Raizes"}, {"Button2", "Limpa Tela"}, {"Button3", "Instruções"}};
     for (const auto& button : buttons) {
         auto* widget = new QPushButton(QString::fromUtf8(button.text), &window);
-        widget->setGeometry(button.place);
+        widget->setGeometry(Rect(layout.Of(button.name)));
         widget->setFont(Font("Tahoma", true));
     }
     window.show();

@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a parabola crossing the x axis on teal, from
-one description of its shapes, and writes every file made of it:
-MAINICON.ico (the Windows program's icon: first 32 x 32 at 32 bits per
-pixel, then every size Windows draws it at on screens up to 200 %),
-raizes.svg, and raizes-SIZE.png at every size docks and menus use, which are
-also the Linux window's icon."""
+one description of its shapes, and writes every file made of it at the
+sizes sizes.txt lists: MAINICON.ico (the Windows program's icon, every
+image at 32 bits per pixel), raizes.svg, and raizes-SIZE.png."""
 
 import math
 import os
 import struct
 import zlib
 
-PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
-ICO_SIZES = (32, 16, 20, 24, 40, 48, 64, 256)
 
 UNITS = 32.0  # the shapes are laid out on a 32 x 32 grid
 SUBSAMPLES = 4  # per pixel side, for smooth edges
@@ -133,13 +129,21 @@ def svg():
 """
 
 
+def read_sizes(path):
+    """Each line of sizes.txt but comments: a kind of file, then its sizes."""
+    with open(path, encoding="utf-8") as lines:
+        rows = [line.split() for line in lines if line.strip() and not line.startswith("#")]
+    return {row[0]: [int(size) for size in row[1:]] for row in rows}
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
+    sizes = read_sizes(os.path.join(here, "sizes.txt"))
     outputs = {
-        "MAINICON.ico": ico([render(size) for size in ICO_SIZES]),
+        "MAINICON.ico": ico([render(size) for size in sizes["ico"]]),
         "raizes.svg": svg().encode(),
     }
-    outputs.update({f"raizes-{size}.png": png(render(size)) for size in PNG_SIZES})
+    outputs.update({f"raizes-{size}.png": png(render(size)) for size in sizes["png"]})
     for name, data in outputs.items():
         with open(os.path.join(here, name), "wb") as out:
             out.write(data)

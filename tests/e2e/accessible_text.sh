@@ -3,12 +3,11 @@
 # boundary: the program answers each at once, then rests, and still works.
 # Usage: accessible_text.sh RAIZES CLOSE_WINDOW
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 raizes=$1
 close_window=$2
 here=$(dirname "$0")
 source "$here/xvfb.sh"
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 source "$here/atspi.sh"
 
@@ -28,13 +27,13 @@ used=$(($(ticks) - before))
 echo "ok: at rest afterwards ($used ticks in a second)"
 
 # And it still answers: "Instruções" opens its message box.
-xdotool mousemove --window "$window" 80 204 click 1
+# shellcheck disable=SC2046  # the middle is two words, X and Y
+xdotool mousemove --window "$window" $(control_middle Button3) click 1
 box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "Instruções opened no message box"
-eval "$(xdotool getwindowgeometry --shell "$box")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Raizes$' >/dev/null || break; sleep 0.1; done
+press_return_in "$box"
+wait_until 5 message_box_closed || fail "the message box did not close"
 echo "ok: a click still opens a message box"
 "$close_window" "$window"
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
+ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" || fail "exit code $? after closing the window"
 echo "3 passed, 0 failed"

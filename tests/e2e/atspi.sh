@@ -14,8 +14,8 @@ export DBUS_SESSION_BUS_ADDRESS
 setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$xvfb_dir/launcher.log" 2>&1 &
 launcher=$!
 at_exit 'kill -- -$launcher 2>/dev/null'
-for _ in $(seq 50); do
+accessibility_on() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 && break
-    sleep 0.1
-done
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1
+}
+wait_until 5 accessibility_on || true

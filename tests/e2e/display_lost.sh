@@ -3,11 +3,10 @@
 # dies or the session ends, the toolkit ends the process with 1: it must end
 # so, with no crash and, in a sanitizer build, no report.
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 raizes=$1
 here=$(dirname "$0")
 source "$here/xvfb.sh"
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 log=$(mktemp)
 at_exit 'rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null'
@@ -17,7 +16,7 @@ timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa' 
     fail "the window did not appear: $(cat "$log")"
 kill "$xvfb_pid"
 code=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end when its display went away"
+ended "$pid" || fail "the program did not end when its display went away"
 wait "$pid" || code=$?
 pid=
 [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(cat "$log")"

@@ -2,13 +2,12 @@
 # Wherever the toolkit finds no screen to use, the program says so in one
 # sentence and nothing else, and ends with 1: no abort, no core file.
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 raizes=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 # A display number with no server behind it.
 bogus=4242

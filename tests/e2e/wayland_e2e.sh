@@ -4,10 +4,9 @@
 # desktop entry's name, and end with 0 when the compositor closes its window.
 # Usage: wayland_e2e.sh RAIZES CLOSE_MODULE
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 raizes=$1
 close_module=$2
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -24,8 +23,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
     weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --modules="$close_module" \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
-[ -S "$runtime/$socket" ] || fail "weston did not start: $(cat "$runtime/weston.log")"
+wait_until 10 test -S "$runtime/$socket" || fail "weston did not start: $(cat "$runtime/weston.log")"
 
 # In a sanitizer build: the toolkit's Wayland client keeps allocations to the
 # end, some in a plugin it unloads first, which the leak checker cannot name.
@@ -34,7 +32,7 @@ env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$s
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$raizes" 2>"$runtime/raizes.log" &
 raizes_pid=$!
 # libwayland writes the object as xdg_toplevel@15 (1.21) or xdg_toplevel#15 (1.23).
-for _ in $(seq 100); do grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$runtime/raizes.log" && break; sleep 0.1; done
+wait_until 10 grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$runtime/raizes.log" || true
 app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/raizes.log" | head -n 1)
 [ "$app_id" = "org.raizes.Raizes" ] || fail "app_id is '$app_id': $(tail -n 5 "$runtime/raizes.log")"
 echo "ok: a native Wayland window with the app_id org.raizes.Raizes"
@@ -51,7 +49,7 @@ for asked in $(seq 100); do
 done
 grep -q '^weston_close_windows: closed [1-9]' "$log" || fail "its window was never mapped"
 code=0
-timeout 10 tail --pid="$raizes_pid" -f /dev/null || fail "the program did not end when its window was closed"
+ended "$raizes_pid" || fail "the program did not end when its window was closed"
 wait "$raizes_pid" || code=$?
 raizes_pid=
 [ "$code" -eq 0 ] || fail "exit code $code after its window was closed: $(grep -v "^\[" "$runtime/raizes.log" | tail -n 20)"

@@ -2,13 +2,14 @@
 # Runs the built program on a virtual X display and uses it through real X
 # clients: types with xdotool, reads the result boxes back through the
 # clipboard with xclip, answers a message box, and closes the window.
+# Usage: window_e2e.sh RAIZES CLOSE_WINDOW ICON_SIZES   (the sizes as "16 24 …")
 set -euo pipefail
 raizes=$1
 close_window=$2
+icon_sizes=$3
 here=$(dirname "$0")
+source "$here/../lib.sh"
 source "$here/xvfb.sh"
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 # Arguments are not the program's business, nor the toolkit's.
 "$raizes" -platform offscreen -style windows &
@@ -30,18 +31,14 @@ images=$(xprop -len 1048576 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | cut
            if (++n == w * h) { printf "%s%dx%d:%x", sep, w, h, pixel; sep = " "; w = h = "" } }')
 # shellcheck disable=SC2001  # a pattern that bash's own replacement cannot say
 sizes=$(sed 's/:[0-9a-f]*//g' <<<"$images")
-[ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ] ||
+[ "$sizes" = "$(for size in $icon_sizes; do echo "${size}x$size"; done | paste -sd ' ')" ] ||
     fail "the window's icon has the images '$images'"
 ! tr ' ' '\n' <<<"$images" | grep -qv ':ff008080$' || fail "the window's icon has the colours '$images'"
 echo "ok: the window's class is the entry's, and its icon has every size docks use, in its colours"
 
-# Places within the client area: the middles of the boxes and buttons.
-declare -A at=([Edit1]="57 47" [Edit2]="150 47" [Edit3]="229 47" [Edit4]="210 100"
-    [Edit5]="210 154" [Button1]="80 100" [Button2]="80 154" [Button3]="80 204")
-
 click() {
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" ${at[$1]} click 1
+    # shellcheck disable=SC2046  # the middle is two words, X and Y
+    xdotool mousemove --window "$window" $(control_middle "$1") click 1
     sleep 0.1
 }
 type_into() {
@@ -65,14 +62,8 @@ expect_box() {
 answer_message() {
     local box
     box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "no message box for $1"
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-    xdotool key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Raizes$' >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "the message box for $1 did not close"
+    press_return_in "$box"
+    wait_until 5 message_box_closed || fail "the message box for $1 did not close"
 }
 
 type_into Edit1 1
@@ -101,7 +92,7 @@ expect_box Edit5 ""
 echo "ok: 0, 2, -4 tells of one root and gives 2"
 
 "$close_window" "$window"
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
+ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after closing the window"
 echo "ok: closing the window ends the program with 0"

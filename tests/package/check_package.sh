@@ -2,12 +2,14 @@
 # Checks the Debian package: the paths it installs, lintian's verdict, the
 # hardening of the binary, the manual pages, the dependencies worked out
 # from the binary, and that the program starts from a scratch root.
+# Usage: check_package.sh PACKAGE_DIR CLOSE_WINDOW ICON_SIZES   (as "16 24 …")
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 package_dir=$1
 close_window=$2
+icon_sizes=$3
 source "$(dirname "$0")/../e2e/xvfb.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 
 deb=$(ls "$package_dir"/raizes_*.deb)
@@ -16,7 +18,7 @@ for path in \
     ./usr/bin/raizes \
     ./usr/share/applications/org.raizes.Raizes.desktop \
     ./usr/share/metainfo/org.raizes.Raizes.metainfo.xml \
-    $(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/org.raizes.Raizes.png"; done) \
+    $(for size in $icon_sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/org.raizes.Raizes.png"; done) \
     ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg \
     ./usr/share/doc/raizes/LICENSE \
     ./usr/share/doc/raizes/copyright \

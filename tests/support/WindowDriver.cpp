@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
+#include "Backend.h"
 #include "vcl/Graphics.h"
 
 namespace {
@@ -27,6 +29,12 @@ TRgb ToTRgb(const Rgb& colour) {
 }
 
 }  // namespace
+
+FormLayout EmbeddedLayout(const std::string& resource) {
+    const auto description = vcl::backend::LoadResource(resource);
+    if (!description) throw std::out_of_range("the test embeds no resource " + resource);
+    return ReadFormLayout(*description);
+}
 
 Painted PaintedIn(const Pixels& pixels) {
     constexpr int kFrame = 3;

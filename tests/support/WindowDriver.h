@@ -12,10 +12,7 @@
 #include <string>
 #include <vector>
 
-struct Place {
-    int left, top, width, height;
-    bool operator==(const Place&) const = default;
-};
+#include "FormLayout.h"
 
 struct NativeFont {
     std::string name;
@@ -29,9 +26,6 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Place& p) {
-    return out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
-}
 inline std::ostream& operator<<(std::ostream& out, const NativeFont& f) {
     return out << f.name << " " << f.height << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
 }
@@ -111,6 +105,9 @@ public:
 private:
     std::unique_ptr<Native> native_;
 };
+
+// The layout of the form description the test embeds under that resource name.
+FormLayout EmbeddedLayout(const std::string& resource);
 
 struct SeenMessage {
     std::string title, text;

@@ -14,6 +14,12 @@ namespace {
 using Texts = std::vector<std::string>;
 const Texts kBoxes = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 
+// Where the window's description places the form and its controls.
+const FormLayout& Described() {
+    static const FormLayout layout = EmbeddedLayout("TFORM1");
+    return layout;
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -148,7 +154,7 @@ TEST_F(WindowTest, InstructionsShowTheHelpTextAndChangeNothing) {
 
 TEST_F(WindowTest, LooksAsDescribed) {
     EXPECT_EQ(window->Caption(), "Calcula Raizes da Equaçao do 2º Grau");
-    EXPECT_EQ(window->FormPlace(), (Place{0, 0, 304, 241}));
+    EXPECT_EQ(window->FormPlace(), (Place{0, 0, Described().clientWidth, Described().clientHeight}));
     EXPECT_EQ(window->FormColour(), (Rgb{0, 128, 128}));
     EXPECT_EQ(Form1->Font(), (TFont{"Tahoma", -11, clWindowText, DEFAULT_CHARSET, {}}));
     EXPECT_FALSE(Form1->OldCreateOrder());
@@ -160,7 +166,6 @@ TEST_F(WindowTest, LooksAsDescribed) {
 struct DescribedControl {
     const char* name;
     TControl* (*control)();
-    Place place;
     std::string text;
     NativeFont font;
     TFontCharset charset;
@@ -174,8 +179,8 @@ class ControlTest : public WindowTest, public ::testing::WithParamInterface<Desc
 
 // A label stands where its description puts it, never smaller, and wide
 // enough for its caption in the font it is drawn with.
-::testing::AssertionResult HoldsItsCaption(const WindowDriver& window, const std::string& label,
-                                           const Place& described) {
+::testing::AssertionResult HoldsItsCaption(const WindowDriver& window, const std::string& label) {
+    const Place described = Described().Of(label);
     const Place place = window.ControlPlace(label);
     const int caption = window.CaptionWidth(label);
     if (place.left == described.left && place.top == described.top && place.width >= described.width &&
@@ -190,9 +195,9 @@ TEST_P(ControlTest, LooksAsDescribed) {
     const DescribedControl& expected = GetParam();
     const TControl& control = *expected.control();
     if (std::string(expected.name).starts_with("Label")) {
-        EXPECT_TRUE(HoldsItsCaption(*window, expected.name, expected.place));
+        EXPECT_TRUE(HoldsItsCaption(*window, expected.name));
     } else {
-        EXPECT_EQ(window->ControlPlace(expected.name), expected.place);
+        EXPECT_EQ(window->ControlPlace(expected.name), Described().Of(expected.name));
     }
     EXPECT_TRUE(window->IsVisible(expected.name));
     EXPECT_EQ(window->Text(expected.name), expected.text);
@@ -209,54 +214,29 @@ const NativeFont kArial{"Arial", 11, false, false}, kTahoma{"Tahoma", 11, false,
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlTest,
     ::testing::Values(
-        DescribedControl{
-            "Label2", []() -> TControl* { return Form1->Label2; }, {88, 40, 20, 14}, "X² +", kArial, ANSI_CHARSET},
-        DescribedControl{
-            "Label3", []() -> TControl* { return Form1->Label3; }, {181, 40, 16, 14}, "X +", kArial, ANSI_CHARSET},
-        DescribedControl{
-            "Label4", []() -> TControl* { return Form1->Label4; }, {260, 40, 15, 14}, "= 0", kArial, ANSI_CHARSET},
-        DescribedControl{
-            "Label1", []() -> TControl* { return Form1->Label1; }, {143, 92, 14, 14}, "x'=", kArial, ANSI_CHARSET},
-        DescribedControl{
-            "Label5", []() -> TControl* { return Form1->Label5; }, {142, 147, 16, 14}, "x''=", kArial, ANSI_CHARSET},
-        DescribedControl{
-            "Edit1", []() -> TControl* { return Form1->Edit1; }, {32, 37, 50, 21}, "A", kTahoma, DEFAULT_CHARSET},
-        DescribedControl{
-            "Edit2", []() -> TControl* { return Form1->Edit2; }, {125, 37, 50, 21}, "B", kTahoma, DEFAULT_CHARSET},
-        DescribedControl{
-            "Edit3", []() -> TControl* { return Form1->Edit3; }, {204, 37, 50, 21}, "C", kTahoma, DEFAULT_CHARSET},
-        DescribedControl{
-            "Edit4", []() -> TControl* { return Form1->Edit4; }, {166, 90, 88, 21}, "", kTahoma, DEFAULT_CHARSET},
-        DescribedControl{
-            "Edit5", []() -> TControl* { return Form1->Edit5; }, {166, 144, 88, 21}, "", kTahoma, DEFAULT_CHARSET},
-        DescribedControl{"Button1",
-                         []() -> TControl* { return Form1->Button1; },
-                         {32, 88, 97, 25},
-                         "Calcula Raizes",
-                         kTahomaBoldItalic,
+        DescribedControl{"Label2", []() -> TControl* { return Form1->Label2; }, "X² +", kArial, ANSI_CHARSET},
+        DescribedControl{"Label3", []() -> TControl* { return Form1->Label3; }, "X +", kArial, ANSI_CHARSET},
+        DescribedControl{"Label4", []() -> TControl* { return Form1->Label4; }, "= 0", kArial, ANSI_CHARSET},
+        DescribedControl{"Label1", []() -> TControl* { return Form1->Label1; }, "x'=", kArial, ANSI_CHARSET},
+        DescribedControl{"Label5", []() -> TControl* { return Form1->Label5; }, "x''=", kArial, ANSI_CHARSET},
+        DescribedControl{"Edit1", []() -> TControl* { return Form1->Edit1; }, "A", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Edit2", []() -> TControl* { return Form1->Edit2; }, "B", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Edit3", []() -> TControl* { return Form1->Edit3; }, "C", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Edit4", []() -> TControl* { return Form1->Edit4; }, "", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Edit5", []() -> TControl* { return Form1->Edit5; }, "", kTahoma, DEFAULT_CHARSET},
+        DescribedControl{"Button1", []() -> TControl* { return Form1->Button1; }, "Calcula Raizes", kTahomaBoldItalic,
                          ANSI_CHARSET},
-        DescribedControl{"Button2",
-                         []() -> TControl* { return Form1->Button2; },
-                         {32, 142, 97, 25},
-                         "Limpa Tela",
-                         kTahomaBoldItalic,
+        DescribedControl{"Button2", []() -> TControl* { return Form1->Button2; }, "Limpa Tela", kTahomaBoldItalic,
                          ANSI_CHARSET},
-        DescribedControl{"Button3",
-                         []() -> TControl* { return Form1->Button3; },
-                         {32, 192, 97, 25},
-                         "Instruções",
-                         kTahomaBoldItalic,
+        DescribedControl{"Button3", []() -> TControl* { return Form1->Button3; }, "Instruções", kTahomaBoldItalic,
                          DEFAULT_CHARSET}),
     [](const ::testing::TestParamInfo<DescribedControl>& info) { return std::string(info.param.name); });
 
 // Also run with a font set in which Arial is a wider face.
 TEST_F(WindowTest, EveryLabelHoldsItsCaption) {
-    const std::pair<const char*, Place> labels[] = {{"Label2", {88, 40, 20, 14}},
-                                                    {"Label3", {181, 40, 16, 14}},
-                                                    {"Label4", {260, 40, 15, 14}},
-                                                    {"Label1", {143, 92, 14, 14}},
-                                                    {"Label5", {142, 147, 16, 14}}};
-    for (const auto& [label, described] : labels) EXPECT_TRUE(HoldsItsCaption(*window, label, described));
+    for (const char* label : {"Label2", "Label3", "Label4", "Label1", "Label5"}) {
+        EXPECT_TRUE(HoldsItsCaption(*window, label));
+    }
 }
 
 TEST_F(WindowTest, ScreenReadersHearWhatEachBoxHolds) {
@@ -477,10 +457,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     window->ResizeClient(640, 480);
     EXPECT_EQ(window->FormPlace().width, 640);
-    EXPECT_EQ(window->ControlPlace("Button3"), (Place{32, 192, 97, 25}));
-    EXPECT_EQ(window->ControlPlace("Edit5"), (Place{166, 144, 88, 21}));
+    EXPECT_EQ(window->ControlPlace("Button3"), Described().Of("Button3"));
+    EXPECT_EQ(window->ControlPlace("Edit5"), Described().Of("Edit5"));
     window->ResizeClient(200, 120);
-    EXPECT_TRUE(HoldsItsCaption(*window, "Label4", {260, 40, 15, 14}));
+    EXPECT_TRUE(HoldsItsCaption(*window, "Label4"));
 }
 
 constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};

@@ -33,23 +33,15 @@ TEST(Dpi, TheWindowIsScaledToTheMonitor) {
     }
     const auto scaled = [&](int length) { return MulDiv(length, dpi, 96); };
 
-    EXPECT_EQ(window.FormPlace().width, scaled(304));
-    EXPECT_EQ(window.FormPlace().height, scaled(241));
-    const struct {
-        const char* name;
-        Place place;
-    } controls[] = {
-        {"Label2", {88, 40, 20, 14}},   {"Label3", {181, 40, 16, 14}},  {"Label4", {260, 40, 15, 14}},
-        {"Label1", {143, 92, 14, 14}},  {"Label5", {142, 147, 16, 14}}, {"Edit1", {32, 37, 50, 21}},
-        {"Edit2", {125, 37, 50, 21}},   {"Edit3", {204, 37, 50, 21}},   {"Edit4", {166, 90, 88, 21}},
-        {"Edit5", {166, 144, 88, 21}},  {"Button1", {32, 88, 97, 25}},  {"Button2", {32, 142, 97, 25}},
-        {"Button3", {32, 192, 97, 25}},
-    };
-    for (const auto& [name, place] : controls) {
+    const FormLayout described = EmbeddedLayout("TFORM1");
+    EXPECT_EQ(window.FormPlace().width, scaled(described.clientWidth));
+    EXPECT_EQ(window.FormPlace().height, scaled(described.clientHeight));
+    ASSERT_FALSE(described.controls.empty());
+    for (const auto& [name, place] : described.controls) {
         SCOPED_TRACE(name);
         const Place expected{scaled(place.left), scaled(place.top), scaled(place.width), scaled(place.height)};
         const Place seen = window.ControlPlace(name);
-        if (std::string(name).starts_with("Label")) {
+        if (name.starts_with("Label")) {
             // A label grows to the right and down to fit its caption, which
             // need not scale exactly with the DPI.
             EXPECT_EQ(seen.left, expected.left);

@@ -4,10 +4,9 @@
 # data, aware of terminal servers; and it is shipped stripped.
 # Usage: check_executable.sh BUILT_EXE SHIPPED_EXE
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 built=$1
 shipped=$2
-fail() { echo "FAIL: $*"; exit 1; }
-
 kind=$(file -b "$shipped")
 # file 5.44 says "PE32 executable (GUI) Intel 80386", 5.46 "PE32 executable
 # for MS Windows 4.00 (GUI), Intel i386".

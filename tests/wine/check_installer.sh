@@ -4,13 +4,14 @@
 # away every file, shortcut and key the installer made, and nothing else.
 # Then the portable zip holds exactly the program and its licence; and
 # nothing of the user's desktop settings changed on the way.
-# Usage: check_installer.sh SETUP_EXE ZIP SHIPPED_EXE   (in ctest.sh's prefix)
+# Usage: check_installer.sh SETUP_EXE ZIP SHIPPED_EXE VERSION   (in ctest.sh's prefix)
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 setup=$1
 zip=$2
 exe=$3
+version=$4
 
-fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 
 # Where Wine would write menu entries and icons into the user's desktop.
@@ -40,7 +41,7 @@ for file in raizes.exe LICENSE.txt uninstall.exe; do [ -f "$installed/$file" ] |
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 cmp -s "$installed/raizes.exe" "$exe" || fail "the installed raizes.exe is not the one built"
 entry=$(wine reg query "$key" | tr -d '\r')
-for value in "DisplayName    REG_SZ    Raizes" "DisplayVersion    REG_SZ    1.0.0" "Publisher    REG_SZ    The Raizes developers" \
+for value in "DisplayName    REG_SZ    Raizes" "DisplayVersion    REG_SZ    $version" "Publisher    REG_SZ    The Raizes developers" \
     "DisplayIcon    REG_SZ    C:\\Program Files\\Raizes\\raizes.exe,0" "EstimatedSize    REG_DWORD"; do
     grep -qF "$value" <<<"$entry" || fail "the uninstall entry lacks '$value': $entry"
 done
@@ -60,11 +61,6 @@ open_help() {
     xdotool windowfocus --sync "$window" key Tab Tab Tab Tab Tab Tab Tab space
     help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "Instruções opened no box"
 }
-close_help() {
-    eval "$(xdotool getwindowgeometry --shell "$help")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
-}
-ended() { timeout 20 tail --pid="$pid" -f /dev/null; }
 installed_state() {
     snapshot
     sha256sum "$installed/raizes.exe"
@@ -78,7 +74,7 @@ passed=$((passed + 1))
 code=0
 timeout 60 wine "$setup" /S || code=$?
 [ "$code" -eq 0 ] || fail "setup /S over the running program ended with $code"
-ended || fail "setup /S left the program running"
+ended "$pid" 20 || fail "setup /S left the program running"
 cmp -s "$installed/raizes.exe" "$exe" || fail "after the upgrade, raizes.exe is not the one shipped"
 echo "ok: /S over the running program closes it and installs"
 passed=$((passed + 1))
@@ -98,18 +94,15 @@ refused "$setup" /S
 # In place, rather than as a copy of itself that returns at once; _?= must
 # stand unquoted, so the folder goes by its short name, which has no space.
 refused "C:\\Program Files\\Raizes\\uninstall.exe" /S "_?=C:\\PROGRA~1\\Raizes"
-close_help
-ended || fail "the program, asked to close while its box was open, did not end once it closed"
+press_return_in "$help"
+ended "$pid" 20 || fail "the program, asked to close while its box was open, did not end once it closed"
 echo "ok: while the program stays open, /S installs and uninstalls nothing, and ends non-zero"
 passed=$((passed + 1))
 
 # The uninstaller runs a copy of itself from the temporary folder, and returns at once.
 timeout 60 wine "C:\\Program Files\\Raizes\\uninstall.exe" /S
-for _ in $(seq 300); do
-    [ "$(snapshot)" = "$before" ] && break
-    sleep 0.1
-done
-[ "$(snapshot)" = "$before" ] || fail "after uninstalling, these differ: $(diff <(echo "$before") <(snapshot))"
+as_before() { [ "$(snapshot)" = "$before" ]; }
+wait_until 30 as_before || fail "after uninstalling, these differ: $(diff <(echo "$before") <(snapshot))"
 echo "ok: /S uninstalls every file, the shortcut and the key, and nothing else"
 passed=$((passed + 1))
 
