@@ -24,6 +24,7 @@ ended() { timeout "${2:-10}" tail --pid="$1" -f /dev/null; }
 message_box_closed() { ! xdotool search --onlyvisible --name '^Raizes$' >/dev/null; }
 # press_return_in WINDOW: with the pointer on its middle, as a user's would be.
 press_return_in() {
+    # shellcheck disable=SC2034  # the eval sets all of them
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <solver/solver.h>
+
+#include "../support/RowName.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ RootCase SolveTexts(WorkingValues& values, const char* a, const char* b, const c
 }
 
 struct SolveCase {
+    const char* name;
     const char* a;
     const char* b;
     const char* c;
@@ -32,30 +36,38 @@ struct SolveCase {
     std::optional<float> x2;
 };
 
-TEST(Solve, DocumentedCases) {
-    const SolveCase cases[] = {
-        {"A", "B", "C", RootCase::NoRoot, {}, {}, {}},
-        {"0", "0", "0", RootCase::NoRoot, {}, {}, {}},
-        {"0", "0", "5", RootCase::NoRoot, {}, {}, {}},
-        {"0", "2", "-4", RootCase::LinearRoot, {}, 2.0f, {}},
-        {"1", "-3", "2", RootCase::TwoRoots, 1.0f, 2.0f, 1.0f},
-        {"-1", "0", "4", RootCase::TwoRoots, 16.0f, -2.0f, 2.0f},
-        {"1", "2", "1", RootCase::DoubleRoot, 0.0f, -1.0f, {}},
-        {"2", "-4", "2", RootCase::DoubleRoot, 0.0f, 1.0f, {}},
-        {"1", "0", "1", RootCase::NegativeDelta, -4.0f, {}, {}},
-        {"1", "0", "-2", RootCase::TwoRoots, 8.0f, 1.41421353816986083984375f, -1.41421353816986083984375f},
-        {"3", "1", "-1", RootCase::TwoRoots, 13.0f, 0.4342585504055023193359375f, -0.767591893672943115234375f},
-        {"2.9", "0", "-8", RootCase::TwoRoots, 64.0f, 2.0f, -2.0f},
-    };
-    for (const SolveCase& test : cases) {
-        SCOPED_TRACE(std::string(test.a) + ", " + test.b + ", " + test.c);
-        WorkingValues values = Untouched();
-        EXPECT_EQ(SolveTexts(values, test.a, test.b, test.c), test.expected);
-        EXPECT_EQ(values.Delta, test.delta.value_or(kUntouched));
-        EXPECT_EQ(values.X1, test.x1.value_or(kUntouched));
-        EXPECT_EQ(values.X2, test.x2.value_or(kUntouched));
-    }
+void PrintTo(const SolveCase& test, std::ostream* out) {
+    *out << test.a << ", " << test.b << ", " << test.c;
 }
+
+class SolveTest : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTest, DocumentedCase) {
+    const SolveCase& test = GetParam();
+    WorkingValues values = Untouched();
+    EXPECT_EQ(SolveTexts(values, test.a, test.b, test.c), test.expected);
+    EXPECT_EQ(values.Delta, test.delta.value_or(kUntouched));
+    EXPECT_EQ(values.X1, test.x1.value_or(kUntouched));
+    EXPECT_EQ(values.X2, test.x2.value_or(kUntouched));
+}
+
+const SolveCase kSolveCases[] = {
+    {"Letters", "A", "B", "C", RootCase::NoRoot, {}, {}, {}},
+    {"AllZero", "0", "0", "0", RootCase::NoRoot, {}, {}, {}},
+    {"OnlyC", "0", "0", "5", RootCase::NoRoot, {}, {}, {}},
+    {"FirstDegree", "0", "2", "-4", RootCase::LinearRoot, {}, 2.0f, {}},
+    {"TwoWholeRoots", "1", "-3", "2", RootCase::TwoRoots, 1.0f, 2.0f, 1.0f},
+    {"NegativeA", "-1", "0", "4", RootCase::TwoRoots, 16.0f, -2.0f, 2.0f},
+    {"DoubleRoot", "1", "2", "1", RootCase::DoubleRoot, 0.0f, -1.0f, {}},
+    {"DoubleRootOfTwoA", "2", "-4", "2", RootCase::DoubleRoot, 0.0f, 1.0f, {}},
+    {"NegativeDelta", "1", "0", "1", RootCase::NegativeDelta, -4.0f, {}, {}},
+    {"RootsOfTwo", "1", "0", "-2", RootCase::TwoRoots, 8.0f, 1.41421353816986083984375f, -1.41421353816986083984375f},
+    {"IrrationalRoots", "3", "1", "-1", RootCase::TwoRoots, 13.0f, 0.4342585504055023193359375f,
+     -0.767591893672943115234375f},
+    {"DecimalCut", "2.9", "0", "-8", RootCase::TwoRoots, 64.0f, 2.0f, -2.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveTest, ::testing::ValuesIn(kSolveCases), RowName());
 
 TEST(Solve, StoresTheNearestFloat) {
     EXPECT_EQ(ParseCoefficient("16777217"), 16777217);
@@ -68,56 +80,69 @@ std::string Repeated(char c, std::size_t count, const std::string& tail = "") {
     return std::string(count, c) + tail;
 }
 
-TEST(ParseCoefficient, Table) {
-    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
-    constexpr std::size_t megabyte = 1 << 20;
-    const struct {
-        std::string text;
-        std::int32_t expected;
-    } cases[] = {
-        {"2.9", 2},
-        {"  -7x", -7},
-        {"+5", 5},
-        {"1e3", 1},
-        {"abc", 0},
-        {"", 0},
-        {"-", 0},
-        {"- 5", 0},
-        {"+-5", 0},
-        {"x12", 0},
-        {"00012", 12},
-        {"-0", 0},
-        {" \t\n\v\f\r42", 42},
-        {"2147483647", max},
-        {"2147483648", max},
-        {"99999999999", max},
-        {"-2147483648", min},
-        {"-2147483649", min},
-        {Repeated('9', 1000), max},
-        {Repeated('-', 1, Repeated('9', 1000)), min},
-        {Repeated('0', 1000, "17"), 17},
-        {Repeated('7', megabyte), max},
-        {Repeated(' ', megabyte, "-3"), -3},
-        // Bytes of 0x80 and above are never white space, sign or digit, even
-        // where the locale would call 0xA0 a space.
-        {"\xA0"
-         "5",
-         0},
-        {"\x85"
-         "5",
-         0},
-        {"5\xB2", 5},
-        {"\xFF\xFE", 0},
-        {std::string("12\0"
-                     "34",
-                     5),
-         12},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.text.substr(0, 40));
-        EXPECT_EQ(ParseCoefficient(test.text), test.expected);
-    }
+struct Parse {
+    const char* name;
+    std::string text;
+    std::int32_t expected;
+};
+
+void PrintTo(const Parse& test, std::ostream* out) {
+    *out << test.name;
 }
+
+class ParseCoefficientTest : public ::testing::TestWithParam<Parse> {};
+
+TEST_P(ParseCoefficientTest, ReadsTheLeadingWholeNumber) {
+    EXPECT_EQ(ParseCoefficient(GetParam().text), GetParam().expected);
+}
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::size_t kMegabyte = 1 << 20;
+
+const Parse kParses[] = {
+    {"DecimalStops", "2.9", 2},
+    {"SpaceBeforeLetterAfter", "  -7x", -7},
+    {"PlusSign", "+5", 5},
+    {"ExponentStops", "1e3", 1},
+    {"Letters", "abc", 0},
+    {"Empty", "", 0},
+    {"SignAlone", "-", 0},
+    {"SpaceAfterSign", "- 5", 0},
+    {"TwoSigns", "+-5", 0},
+    {"LetterFirst", "x12", 0},
+    {"LeadingZeros", "00012", 12},
+    {"MinusZero", "-0", 0},
+    {"EveryWhiteSpace", " \t\n\v\f\r42", 42},
+    {"Largest", "2147483647", kMax},
+    {"OneAboveLargest", "2147483648", kMax},
+    {"FarAboveLargest", "99999999999", kMax},
+    {"Smallest", "-2147483648", kMin},
+    {"OneBelowSmallest", "-2147483649", kMin},
+    {"ThousandNines", Repeated('9', 1000), kMax},
+    {"ThousandNinesNegative", Repeated('-', 1, Repeated('9', 1000)), kMin},
+    {"ThousandZeros", Repeated('0', 1000, "17"), 17},
+    {"MegabyteOfSevens", Repeated('7', kMegabyte), kMax},
+    {"MegabyteOfSpaces", Repeated(' ', kMegabyte, "-3"), -3},
+    // Bytes of 0x80 and above are never white space, sign or digit, even
+    // where the locale would call 0xA0 a space.
+    {"NoBreakSpace",
+     "\xA0"
+     "5",
+     0},
+    {"NextLine",
+     "\x85"
+     "5",
+     0},
+    {"Superscript", "5\xB2", 5},
+    {"HighBytes", "\xFF\xFE", 0},
+    {"NulStops",
+     std::string("12\0"
+                 "34",
+                 5),
+     12},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseCoefficientTest, ::testing::ValuesIn(kParses), RowName());
 
 }  // namespace

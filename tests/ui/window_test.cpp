@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "../support/RowName.h"
 #include "../support/WindowDriver.h"
 #include <ui/Unit1.h>
 
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"ShortestTexts", {"3", "1", "-1"}, "", {}, {"3", "1", "-1", "0.43425855", "-0.7675919"}},
         Calculation{"OpensDownwards", {"-1", "0", "4"}, "", {}, {"-1", "0", "4", "-2", "2"}},
         Calculation{"CancellingRoot", {"1", "100000", "1"}, "", {}, {"1", "100000", "1", "-0.00001", "-100000"}}),
-    [](const ::testing::TestParamInfo<Calculation>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(WindowTest, ClearEmptiesEveryBoxAndZeroesTheWorkingValues) {
     TypeCoefficients({"1", "-3", "2"});
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                          ANSI_CHARSET},
         DescribedControl{"Button3", []() -> TControl* { return Form1->Button3; }, "Instruções", kTahomaBoldItalic,
                          DEFAULT_CHARSET}),
-    [](const ::testing::TestParamInfo<DescribedControl>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Also run with a font set in which Arial is a wider face.
 TEST_F(WindowTest, EveryLabelHoldsItsCaption) {
@@ -318,9 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTest,
                          ::testing::Values(ClickingKey{"Enter", Key::Enter},
                                            ClickingKey{"KeypadEnter", Key::KeypadEnter},
                                            ClickingKey{"Space", Key::Space}),
-                         [](const ::testing::TestParamInfo<ClickingKey>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName());
 
 TEST_F(WindowTest, TheFocusStartsInTheFirstBox) {
     EXPECT_EQ(window->Focused(), "Edit1");
@@ -362,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, TypingTest,
                                                         window.Press(Key::BackTab);
                                                     },
                                                     "Edit2"}),
-                         [](const ::testing::TestParamInfo<Reaching>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // A command that shows a message, on a fresh window.
 struct MessageCommand {
@@ -407,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCommand{"DoubleRoot", {"1", "2", "1"}, "Button1", "Só existe uma raiz"},
         MessageCommand{"NegativeDelta", {"1", "0", "1"}, "Button1", "Delta < 0\nNao existe Raiz"},
         MessageCommand{"Instructions", {}, "Button3", "EQUAÇÕES DE 2º GRAU"}),
-    [](const ::testing::TestParamInfo<MessageCommand>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A command whose box stays open while other clicks arrive, on a fresh window.
 struct OpenBox {
@@ -452,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenBox{"DoubleRoot", {"1", "2", "1"}, "Button1", {"1", "2", "1", "-1", ""}},
                       OpenBox{"NegativeDelta", {"1", "0", "1"}, "Button1", {"", "", "", "", ""}},
                       OpenBox{"Instructions", {"1", "-5", "6"}, "Button3", {"1", "-5", "6", "", ""}}),
-    [](const ::testing::TestParamInfo<OpenBox>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     window->ResizeClient(640, 480);
@@ -591,6 +590,6 @@ INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest,
                                            Palette{"Adwaita", kAdwaita, {0, 0, 0}},
                                            Palette{"Dark", kDark, {0xFF, 0xFF, 0xFF}},
                                            Palette{"HighContrast", kContrast, {0xFF, 0xFF, 0}}),
-                         [](const ::testing::TestParamInfo<Palette>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

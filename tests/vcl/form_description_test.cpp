@@ -1,9 +1,12 @@
 // The form description: its syntax, and every fault a description can have.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FormLoader.h"
 #include "FormReader.h"
 #include "vcl/Forms.h"
+#include "../support/RowName.h"
 #include "../support/WindowDriver.h"
 
 namespace {
@@ -74,73 +77,89 @@ String NestedObjects(int count) {
     return text;
 }
 
-TEST(FormLoader, EveryFaultNamesResourceLineAndFault) {
-    const struct {
-        String text;
-        const char* message;
-    } cases[] = {
-        {WithFault(""), nullptr},
-        {"", "line 1: 'object' expected, the end of the text found"},
-        {WithFault("", "", "  object Label1: TMemo\n  end\n"), "line 7: unknown class TMemo"},
-        {WithFault("", "    Foo = 1\n"), "line 3: TEdit has no property Foo"},
-        // A form to be shown, whose description then fails: it never shows.
-        {WithFault("  Visible = True\n", "    Foo = 1\n"), "line 4: TEdit has no property Foo"},
-        {WithFault("", "    Caption = 'x'\n"), "line 3: TEdit has no property Caption"},
-        {WithFault("  Width = 5\n"), "line 2: TTestForm has no property Width"},
-        {WithFault("", "    Left = 'x'\n"), "line 3: Left needs a whole number"},
-        {WithFault("", "    Visible = Yes\n"), "line 3: Visible needs True or False"},
-        {WithFault("  Color = clPink\n"), "line 2: unknown colour clPink"},
-        {WithFault("", "    Font.Style = [fsBold, fsShadow]\n"), "line 3: unknown font style fsShadow"},
-        {WithFault("", "    Font.Charset = KLINGON_CHARSET\n"), "line 3: unknown charset KLINGON_CHARSET"},
-        {WithFault("", "", "  object Edit9: TEdit\n  end\n"), "line 7: TTestForm has no member Edit9"},
-        {WithFault("", "    OnClick = Edit1Click\n"), "line 3: TTestForm has no handler Edit1Click"},
-        {WithFault("", "", "  object Edit1: TEdit\n  end\n"), "line 7: the name Edit1 is used twice"},
-        {"object TestForm: TTestForm\n  object Edit1: TButton\n  end\n"
-         "  object Button1: TButton\n  end\nend\n",
-         "line 2: Edit1 is a TEdit in TTestForm, not a TButton"},
-        {"object TestForm: TTestForm\n  object Edit1: TEdit\n  end\nend\n",
-         "line 1: member Button1 of TTestForm is not in the description"},
-        {"object TestForm: TOther\nend\n", "line 1: the description is of TOther, not of TTestForm"},
-        {WithFault("", "    object Inner: TEdit\n    end\n"), "line 3: TEdit cannot hold other controls"},
-        {"object TestForm: TTestForm\n  object Edit1: TEdit\n  end\n", "line 1: object TestForm has no 'end'"},
-        {WithFault("", "", "  object Label1: TLabel\n"), "line 1: object TestForm has no 'end'"},
-        {WithFault("", "    Text = 'abc\n"), "line 3: a string without its closing quote"},
-        {WithFault("", "    Text = 'a'#300\n"), "line 3: a character code #300 outside 0 to 255"},
-        {WithFault("", "    Text = 'a' + 5\n"), "line 3: a string after '+' expected, '5' found"},
-        {WithFault("", "    Left = 99999999999\n"), "line 3: the number 99999999999 is out of range"},
-        {WithFault("", "    Left = -\n"), "line 3: a sign without a number"},
-        {WithFault("", "    Left 5\n"), "line 3: '=' expected, '5' found"},
-        {WithFault("", "    Font.Style = [fsBold\n"), "line 4: ']' expected, 'end' found"},
-        {WithFault("", "    Left = @\n"), "line 3: unexpected character '@'"},
-        {WithFault("") + "end\n", "line 8: text after the end of the form"},
-        {NestedObjects(10000), "line 65: objects nested deeper than 64 levels"},
-        {WithFault("", "    Font.Height = 100000\n"), "line 3: Font.Height 100000 is outside -1000 to 1000"},
-        {WithFault("", "    Font.Height = -2147483648\n"), "line 3: Font.Height -2147483648 is outside -1000 to 1000"},
-        {WithFault("", "    Font.Height = 1000\n"), nullptr},
-        {WithFault("", "    Font.Height = -1000\n"), nullptr},
-    };
-    Handlers handlers;
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.text);
-        TEdit* edit = nullptr;
-        TButton* button = nullptr;
-        TFormBindings bindings;
-        bindings.Field("Edit1", edit)
-            .Field("Button1", button)
-            .Handler("Button1Click", &handlers, &Handlers::Button1Click);
-        TForm form(nullptr);
-        try {
-            vcl::LoadFormDescription(form, "TEST", "TTestForm", test.text, bindings);
-            EXPECT_EQ(test.message, nullptr);
-            EXPECT_NE(edit, nullptr);
-            EXPECT_NE(button, nullptr);
-        } catch (const Exception& e) {
-            ASSERT_NE(test.message, nullptr) << e.Message();
-            EXPECT_EQ(e.Message(), "TEST, " + String(test.message));
-        }
-        EXPECT_FALSE(AnyWindowVisible());  // nothing half-built ever shows
-    }
-    Application->Terminate();
+struct Fault {
+    const char* name;
+    String text;
+    const char* message;  // nullptr: the description loads
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
 }
+
+class FormLoaderFault : public ::testing::TestWithParam<Fault> {
+protected:
+    void TearDown() override { Application->Terminate(); }
+};
+
+TEST_P(FormLoaderFault, NamesResourceLineAndFault) {
+    const Fault& test = GetParam();
+    Handlers handlers;
+    TEdit* edit = nullptr;
+    TButton* button = nullptr;
+    TFormBindings bindings;
+    bindings.Field("Edit1", edit).Field("Button1", button).Handler("Button1Click", &handlers, &Handlers::Button1Click);
+    TForm form(nullptr);
+    try {
+        vcl::LoadFormDescription(form, "TEST", "TTestForm", test.text, bindings);
+        EXPECT_EQ(test.message, nullptr);
+        EXPECT_NE(edit, nullptr);
+        EXPECT_NE(button, nullptr);
+    } catch (const Exception& e) {
+        ASSERT_NE(test.message, nullptr) << e.Message();
+        EXPECT_EQ(e.Message(), "TEST, " + String(test.message));
+    }
+    EXPECT_FALSE(AnyWindowVisible());  // nothing half-built ever shows
+}
+
+const Fault kFaults[] = {
+    {"Sound", WithFault(""), nullptr},
+    {"EmptyText", "", "line 1: 'object' expected, the end of the text found"},
+    {"UnknownClass", WithFault("", "", "  object Label1: TMemo\n  end\n"), "line 7: unknown class TMemo"},
+    {"UnknownProperty", WithFault("", "    Foo = 1\n"), "line 3: TEdit has no property Foo"},
+    // A form to be shown, whose description then fails: it never shows.
+    {"ShownFormWithAFault", WithFault("  Visible = True\n", "    Foo = 1\n"), "line 4: TEdit has no property Foo"},
+    {"PropertyOfAnotherClass", WithFault("", "    Caption = 'x'\n"), "line 3: TEdit has no property Caption"},
+    {"UnknownFormProperty", WithFault("  Width = 5\n"), "line 2: TTestForm has no property Width"},
+    {"StringForANumber", WithFault("", "    Left = 'x'\n"), "line 3: Left needs a whole number"},
+    {"NeitherTrueNorFalse", WithFault("", "    Visible = Yes\n"), "line 3: Visible needs True or False"},
+    {"UnknownColour", WithFault("  Color = clPink\n"), "line 2: unknown colour clPink"},
+    {"UnknownFontStyle", WithFault("", "    Font.Style = [fsBold, fsShadow]\n"), "line 3: unknown font style fsShadow"},
+    {"UnknownCharset", WithFault("", "    Font.Charset = KLINGON_CHARSET\n"),
+     "line 3: unknown charset KLINGON_CHARSET"},
+    {"UnknownMember", WithFault("", "", "  object Edit9: TEdit\n  end\n"), "line 7: TTestForm has no member Edit9"},
+    {"UnknownHandler", WithFault("", "    OnClick = Edit1Click\n"), "line 3: TTestForm has no handler Edit1Click"},
+    {"NameUsedTwice", WithFault("", "", "  object Edit1: TEdit\n  end\n"), "line 7: the name Edit1 is used twice"},
+    {"MemberOfAnotherClass",
+     "object TestForm: TTestForm\n  object Edit1: TButton\n  end\n"
+     "  object Button1: TButton\n  end\nend\n",
+     "line 2: Edit1 is a TEdit in TTestForm, not a TButton"},
+    {"MemberMissing", "object TestForm: TTestForm\n  object Edit1: TEdit\n  end\nend\n",
+     "line 1: member Button1 of TTestForm is not in the description"},
+    {"AnotherFormClass", "object TestForm: TOther\nend\n", "line 1: the description is of TOther, not of TTestForm"},
+    {"ControlInsideAnEdit", WithFault("", "    object Inner: TEdit\n    end\n"),
+     "line 3: TEdit cannot hold other controls"},
+    {"FormWithoutEnd", "object TestForm: TTestForm\n  object Edit1: TEdit\n  end\n",
+     "line 1: object TestForm has no 'end'"},
+    {"ControlWithoutEnd", WithFault("", "", "  object Label1: TLabel\n"), "line 1: object TestForm has no 'end'"},
+    {"UnclosedString", WithFault("", "    Text = 'abc\n"), "line 3: a string without its closing quote"},
+    {"CharacterCodeTooLarge", WithFault("", "    Text = 'a'#300\n"), "line 3: a character code #300 outside 0 to 255"},
+    {"NumberAfterPlus", WithFault("", "    Text = 'a' + 5\n"), "line 3: a string after '+' expected, '5' found"},
+    {"NumberOutOfRange", WithFault("", "    Left = 99999999999\n"), "line 3: the number 99999999999 is out of range"},
+    {"SignWithoutNumber", WithFault("", "    Left = -\n"), "line 3: a sign without a number"},
+    {"NoEqualsSign", WithFault("", "    Left 5\n"), "line 3: '=' expected, '5' found"},
+    {"UnclosedSet", WithFault("", "    Font.Style = [fsBold\n"), "line 4: ']' expected, 'end' found"},
+    {"UnexpectedCharacter", WithFault("", "    Left = @\n"), "line 3: unexpected character '@'"},
+    {"TextAfterTheEnd", WithFault("") + "end\n", "line 8: text after the end of the form"},
+    {"NestedTooDeep", NestedObjects(10000), "line 65: objects nested deeper than 64 levels"},
+    {"FontHeightTooLarge", WithFault("", "    Font.Height = 100000\n"),
+     "line 3: Font.Height 100000 is outside -1000 to 1000"},
+    {"FontHeightTooSmall", WithFault("", "    Font.Height = -2147483648\n"),
+     "line 3: Font.Height -2147483648 is outside -1000 to 1000"},
+    {"LargestFontHeight", WithFault("", "    Font.Height = 1000\n"), nullptr},
+    {"SmallestFontHeight", WithFault("", "    Font.Height = -1000\n"), nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FormLoaderFault, ::testing::ValuesIn(kFaults), RowName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "vcl/Graphics.h"
+#include "../support/RowName.h"
 
 namespace {
 
@@ -40,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Desktops, LegibleTest,
                                            Legible{"LightGrey", {0xE6, 0xE6, 0xE6}, kWhite},           // 3.82:1, light
                                            Legible{"Yellow", {0xFF, 0xFF, 0}, {0xFF, 0xFF, 0}},        // 4.45:1, kept
                                            Legible{"MidGrey", {0x80, 0x80, 0x80}, kWhite}),  // lighter than teal
-                         [](const ::testing::TestParamInfo<Legible>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include "vcl/Cp1252.h"
 #include "vcl/SysUtils.h"
+#include "../support/RowName.h"
 
 namespace {
 
@@ -23,24 +25,33 @@ TEST(Cp1252, EveryByteGoesToUnicodeAndBack) {
     }
 }
 
-TEST(Cp1252, Table) {
-    const struct {
-        String bytes;
-        std::u16string unicode;
-    } cases[] = {
-        {"Equa\xE7\xE3o do 2\xBA Grau", u"Equação do 2º Grau"},
-        {"X\xB2 + Instru\xE7\xF5\x65s S\xF3", u"X² + Instruções Só"},
-        {"\x80\x8A\x9F", u"\u20AC\u0160\u0178"},
-        {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},  // undefined: C1 controls
-        {"\xA0\xFF", u"\u00A0\u00FF"},
-        {"a\nb", u"a\nb"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.bytes);
-        EXPECT_EQ(vcl::ToUtf16(test.bytes), test.unicode);
-        EXPECT_EQ(vcl::FromUtf16(test.unicode), test.bytes);
-    }
+struct Encoded {
+    const char* name;
+    String bytes;
+    std::u16string unicode;
+};
+
+void PrintTo(const Encoded& test, std::ostream* out) {
+    *out << test.name;
 }
+
+class Cp1252Test : public ::testing::TestWithParam<Encoded> {};
+
+TEST_P(Cp1252Test, GoesToUnicodeAndBack) {
+    EXPECT_EQ(vcl::ToUtf16(GetParam().bytes), GetParam().unicode);
+    EXPECT_EQ(vcl::FromUtf16(GetParam().unicode), GetParam().bytes);
+}
+
+const Encoded kEncoded[] = {
+    {"Caption", "Equa\xE7\xE3o do 2\xBA Grau", u"Equação do 2º Grau"},
+    {"WindowTexts", "X\xB2 + Instru\xE7\xF5\x65s S\xF3", u"X² + Instruções Só"},
+    {"AboveLatin1", "\x80\x8A\x9F", u"\u20AC\u0160\u0178"},
+    {"Undefined", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},  // C1 controls
+    {"Latin1", "\xA0\xFF", u"\u00A0\u00FF"},
+    {"LineBreak", "a\nb", u"a\nb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, Cp1252Test, ::testing::ValuesIn(kEncoded), RowName());
 
 TEST(Cp1252, CharactersItLacksBecomeQuestionMarks) {
     EXPECT_EQ(vcl::FromUtf16(u"\u0100\u4E2D x \u0080"), "?? x ?");
@@ -53,39 +64,49 @@ protected:
     void TearDown() override { FormatSettings.DecimalSeparator = '.'; }
 };
 
-TEST_F(FloatToStrTest, Table) {
-    const struct {
-        float value;
-        const char* text;
-    } cases[] = {
-        {2.0f, "2"},
-        {-1.0f, "-1"},
-        {0.0f, "0"},
-        {-0.0f, "0"},
-        {std::sqrt(2.0f), "1.4142135"},
-        {-0.2f, "-0.2"},
-        {0.4342585504055023193359375f, "0.43425855"},  // the roots of 3, 1, -1
-        {-0.767591893672943115234375f, "-0.7675919"},
-        {10.0067215f, "10.0067215"},  // all nine digits
-        {16777216.0f, "16777216"},
-        {2147483648.0f, "2147483648"},
-        {1.0f / 2147483647.0f, "4.656613E-10"},
-        {-1e-5f, "-0.00001"},
-        {std::nextafter(1e-5f, 0.0f), "9.999999E-6"},
-        {std::nextafter(1e-5f, 1.0f), "0.000010000001"},
-        {std::nextafter(1e15f, 0.0f), "999999919882240"},
-        {1e15f, "1E15"},
-        {-1.5e20f, "-1.5E20"},
-        {1e-45f, "1E-45"},
-        {std::numeric_limits<float>::max(), "3.4028235E38"},
-        {std::numeric_limits<float>::infinity(), "INF"},
-        {-std::numeric_limits<float>::infinity(), "-INF"},
-        {std::numeric_limits<float>::quiet_NaN(), "NAN"},
-    };
-    for (const auto& test : cases) {
-        EXPECT_EQ(FloatToStr(test.value), test.text) << test.text;
-    }
+struct Shortest {
+    const char* name;
+    float value;
+    const char* text;
+};
+
+void PrintTo(const Shortest& test, std::ostream* out) {
+    *out << test.text;
 }
+
+class FloatToStrTableTest : public FloatToStrTest, public ::testing::WithParamInterface<Shortest> {};
+
+TEST_P(FloatToStrTableTest, GivesTheShortestText) {
+    EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
+}
+
+const Shortest kShortest[] = {
+    {"Two", 2.0f, "2"},
+    {"MinusOne", -1.0f, "-1"},
+    {"Zero", 0.0f, "0"},
+    {"MinusZero", -0.0f, "0"},
+    {"RootOfTwo", std::sqrt(2.0f), "1.4142135"},
+    {"MinusAFifth", -0.2f, "-0.2"},
+    {"RootOfThreeOneMinusOne", 0.4342585504055023193359375f, "0.43425855"},  // the roots of 3, 1, -1
+    {"OtherRootOfThreeOneMinusOne", -0.767591893672943115234375f, "-0.7675919"},
+    {"NineDigits", 10.0067215f, "10.0067215"},  // all nine digits
+    {"TwoToThe24", 16777216.0f, "16777216"},
+    {"TwoToThe31", 2147483648.0f, "2147483648"},
+    {"InverseOfLargestInteger", 1.0f / 2147483647.0f, "4.656613E-10"},
+    {"MinusTenToTheMinus5", -1e-5f, "-0.00001"},
+    {"BelowTenToTheMinus5", std::nextafter(1e-5f, 0.0f), "9.999999E-6"},
+    {"AboveTenToTheMinus5", std::nextafter(1e-5f, 1.0f), "0.000010000001"},
+    {"BelowTenToThe15", std::nextafter(1e15f, 0.0f), "999999919882240"},
+    {"TenToThe15", 1e15f, "1E15"},
+    {"MinusOnePointFiveE20", -1.5e20f, "-1.5E20"},
+    {"SmallestSubnormal", 1e-45f, "1E-45"},
+    {"Largest", std::numeric_limits<float>::max(), "3.4028235E38"},
+    {"Infinity", std::numeric_limits<float>::infinity(), "INF"},
+    {"MinusInfinity", -std::numeric_limits<float>::infinity(), "-INF"},
+    {"NotANumber", std::numeric_limits<float>::quiet_NaN(), "NAN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FloatToStrTableTest, ::testing::ValuesIn(kShortest), RowName());
 
 TEST_F(FloatToStrTest, UsesTheDecimalSeparatorOfTheSettings) {
     FormatSettings.DecimalSeparator = ',';

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <thread>
 
+#include "../support/RowName.h"
 #include "../support/WindowDriver.h"
 #include <ui/Unit1.h>
 #include <vcl/win32/Win32Peers.h>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Posted, ForgedDpi,
                                            DpiMessage{"GarbageRectangle96", 96, DpiMessage::Garbage},
                                            DpiMessage{"Dpi0", 0, DpiMessage::Valid},
                                            DpiMessage{"Dpi65535", 65535, DpiMessage::Garbage}),
-                         [](const ::testing::TestParamInfo<DpiMessage>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Another program closes the window, as installers do: the event loop ends.
 struct Closing {
@@ -153,6 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Closing{"SystemMenuClose", [](HWND form) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
                       Closing{"SessionEnds",
                               [](HWND form) { SendMessageW(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); }}),
-    [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace
