@@ -14,7 +14,7 @@ esac
 
 run=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland qt6-translations-l10n "$liberation"
+    qt6-base-dev qt6-wayland qt6-translations-l10n libfmt-dev "$liberation"
 )
 test=(
     "${run[@]}"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -145,6 +146,52 @@ TEST_F(FloatToStrTest, IsTheShortestTextThatReadsBack) {
         std::snprintf(shorter, sizeof shorter, "%.*e", static_cast<int>(digits) - 2, static_cast<double>(value));
         ASSERT_NE(std::strtof(shorter, nullptr), value) << text << " could be " << shorter;
     }
+}
+
+// The text that the standard library's shortest conversion gives, in
+// FloatToStr's layout, where the library can convert floats: FloatToStr
+// writes its own digits, the same on every backend, and they must be these.
+#ifdef __cpp_lib_to_chars
+std::string StandardText(float value) {
+    const float magnitude = std::fabs(value);
+    const bool fixed = magnitude >= 1E-5f && magnitude < 1E15f;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    std::string text(buffer, written.ptr);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        const std::string sign = text[e + 1] == '-' ? "-" : "";
+        text = text.substr(0, e) + "E" + sign + text.substr(text.find_first_not_of('0', e + 2));
+    }
+    return text;
+}
+#endif
+
+TEST_F(FloatToStrTest, WritesWhatTheStandardLibraryWrites) {
+#ifdef __cpp_lib_to_chars
+    std::mt19937 random(20261224);
+    const auto check = [](float value) {
+        if (std::isfinite(value) && value != 0.0f) {
+            ASSERT_EQ(FloatToStr(value), StandardText(value));
+        }
+    };
+    for (int i = 0; i < 1000000; ++i) {
+        const std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        check(value);
+    }
+    // Where the layout changes, and the whole numbers that floats hold exactly or not.
+    for (float edge : {1E-5f, 1E15f, 16777216.0f, 1.0f, 0.1f}) {
+        float below = edge, above = edge;
+        for (int i = 0; i < 1000; ++i) {
+            check(below = std::nextafter(below, 0.0f));
+            check(above = std::nextafter(above, 1E38f));
+        }
+    }
+#else
+    GTEST_SKIP() << "this standard library cannot write floats; the table and the round trip still hold";
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
+
+// Header-only, so that every backend, the browser's too, writes the same digits.
+#define FMT_HEADER_ONLY
+#include <fmt/format.h>
 
 #include "vcl/SysUtils.h"
 
@@ -11,6 +16,53 @@ namespace {
 constexpr float kSmallestFixed = 1E-5f;
 constexpr float kLargestFixed = 1E15f;
 
+// The shortest digits that read back as the same float (of those, the
+// nearest), without leading or trailing zeros, and the power of ten of the
+// first: 0.0125 is {"125", -2}.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal Shortest(float magnitude) {
+    std::string text = fmt::format("{}", magnitude);  // "ddd.ddd", "ddd" or "d.ddde-XX"
+    Decimal decimal;
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        decimal.exponent = std::stoi(text.substr(e + 1));
+        text.erase(e);
+    }
+    const std::size_t point = text.find('.');
+    const int wholeDigits = static_cast<int>(point == std::string::npos ? text.size() : point);
+    if (point != std::string::npos) text.erase(point, 1);
+    const std::size_t first = text.find_first_not_of('0');
+    decimal.exponent += wholeDigits - 1 - static_cast<int>(first);
+    decimal.digits = text.substr(first, text.find_last_not_of('0') + 1 - first);
+    return decimal;
+}
+
+// "ddd.ddd": a whole number as all its digits, which it has exactly below
+// 1E15; else the shortest digits around the point.
+std::string Fixed(float magnitude) {
+    if (std::floor(magnitude) == magnitude) return std::to_string(static_cast<std::uint64_t>(magnitude));
+    const auto [digits, exponent] = Shortest(magnitude);
+    std::string text;
+    if (exponent < 0) {
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        text.append(digits, 0, whole).append(1, '.').append(digits, whole);
+    }
+    return text;
+}
+
+// "d.dddE-X": the shortest digits, and the exponent without leading zeros.
+std::string Scientific(float magnitude) {
+    const auto [digits, exponent] = Shortest(magnitude);
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) text.append(1, '.').append(digits, 1);
+    return text.append(1, 'E').append(std::to_string(exponent));
+}
+
 }  // namespace
 
 String FloatToStr(float Value) {
@@ -19,22 +71,10 @@ String FloatToStr(float Value) {
     if (Value == 0.0f) return "0";  // never "-0"
 
     const float magnitude = std::fabs(Value);
-    const bool fixed = magnitude >= kSmallestFixed && magnitude < kLargestFixed;
-    // The shortest digits that read back as the same float; of those, the nearest.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, Value,
-                                       fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    String text(buffer, written.ptr);  // "-d.ddde-XX" or "-ddd.ddd"
-
-    String exponent;
-    if (const std::size_t e = text.find('e'); e != String::npos) {
-        const bool negative = text[e + 1] == '-';
-        const std::size_t digits = text.find_first_not_of('0', e + 2);
-        exponent = String("E") + (negative ? "-" : "") + text.substr(digits);
-        text.erase(e);
-    }
+    String text = magnitude >= kSmallestFixed && magnitude < kLargestFixed ? Fixed(magnitude) : Scientific(magnitude);
     if (const std::size_t point = text.find('.'); point != String::npos) {
         text[point] = FormatSettings.DecimalSeparator;
     }
-    return text + exponent;
+    if (Value < 0) text.insert(0, 1, '-');
+    return text;
 }
