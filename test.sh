@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, checks format and scripts, builds every configuration and runs
 # all of its tests: release, debug with address and undefined-behaviour
-# sanitizers, the fuzzers, and the 32-bit Windows build under Wine. Each is
-# a workflow of CMakePresets.json.
+# sanitizers, the fuzzers, the program for the web in headless Chromium,
+# and the 32-bit Windows build under Wine. Each is a workflow of
+# CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -11,7 +12,7 @@ scripts/lint.sh
 
 CTEST_PARALLEL_LEVEL=$(nproc)
 export CTEST_PARALLEL_LEVEL
-for preset in release sanitize fuzz; do
+for preset in release sanitize fuzz web; do
     echo "== $preset"
     cmake --workflow --preset "$preset"
 done

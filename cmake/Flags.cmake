@@ -10,6 +10,9 @@ if(RAIZES_SANITIZE)
 endif()
 if(RAIZES_FUZZ)
     target_compile_options(raizes_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+elseif(EMSCRIPTEN)
+    # WebAssembly has no stack to smash nor code to overwrite: the page's own
+    # rules (its Content-Security-Policy) are its hardening.
 elseif(NOT WIN32)
     # Debian's hardening, as dpkg-buildflags gives it with hardening=+all.
     target_compile_options(raizes_flags INTERFACE -fstack-protector-strong -fstack-clash-protection -fcf-protection

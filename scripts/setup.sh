@@ -2,7 +2,8 @@
 # Installs the Debian packages that one purpose needs, and any more named
 # after it: `setup.sh run` what building and running the Linux program
 # takes, `setup.sh test` that and everything the tests take. Idempotent:
-# when everything is there it only checks, and asks apt nothing.
+# when everything is there it only checks, and asks apt nothing. For the
+# tests it also installs, with npm, what package-lock.json pins.
 set -euo pipefail
 
 # Debian 12 and 13 name a few packages differently.
@@ -25,9 +26,14 @@ test=(
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils zip unzip
+    # The program for the web, and the browser its tests run in.
+    emscripten chromium
 )
+# npm where the machine's Node.js has none of its own.
+command -v npm >/dev/null || test+=(npm)
 
-case "${1:-}" in
+purpose=${1:-}
+case "$purpose" in
     run) packages=("${run[@]}") ;;
     test) packages=("${test[@]}") ;;
     *) echo "usage: $0 run|test [more packages]" >&2; exit 2 ;;
@@ -41,17 +47,28 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
-    as_root=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    # Wine runs 32-bit programs with 32-bit libraries.
+    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${as_root[@]}" dpkg --add-architecture i386
+    fi
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-# Wine runs 32-bit programs with 32-bit libraries.
-if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${as_root[@]}" dpkg --add-architecture i386
+
+# The web tests' driver of Chromium, from the npm registry as
+# package-lock.json pins it; it downloads no browser.
+if [ "$purpose" = test ]; then
+    cd "$(dirname "$0")/.."
+    if ! cmp -s package-lock.json node_modules/.installed-lock.json; then
+        npm ci --no-audit --no-fund --loglevel=error
+        cp package-lock.json node_modules/.installed-lock.json
+    fi
 fi
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

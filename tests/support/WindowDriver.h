@@ -126,6 +126,8 @@ struct DesktopTheme {
 
 // Gives the desktop a theme, as its settings would; returns the one before.
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme);
+// Whether the test can (a page cannot set the browser's system colours).
+bool CanSetDesktopTheme();
 
 // Counts from now on each time a window of that component name is shown, as
 // it happens, even one destroyed right after.

@@ -474,6 +474,7 @@ constexpr Rgb kTeal{0, 128, 128};
 class ThemeTest : public WindowTest {
 protected:
     void SetUp() override {
+        if (!CanSetDesktopTheme()) GTEST_SKIP() << "a page cannot set the browser's system colours";
         Application->Initialize();
         before = SetDesktopTheme(kDark);
         WindowTest::SetUp();
@@ -481,7 +482,7 @@ protected:
         window->Focus("Button3");
     }
     void TearDown() override {
-        SetDesktopTheme(before);
+        if (CanSetDesktopTheme()) SetDesktopTheme(before);
         WindowTest::TearDown();
     }
 
@@ -540,12 +541,13 @@ void PrintTo(const Palette& palette, std::ostream* out) {
 class PaletteTest : public WindowTest, public ::testing::WithParamInterface<Palette> {
 protected:
     void SetUp() override {
+        if (!CanSetDesktopTheme()) GTEST_SKIP() << "a page cannot set the browser's system colours";
         Application->Initialize();
         before = SetDesktopTheme(GetParam().theme);
         WindowTest::SetUp();
     }
     void TearDown() override {
-        SetDesktopTheme(before);
+        if (CanSetDesktopTheme()) SetDesktopTheme(before);
         WindowTest::TearDown();
     }
     DesktopTheme before{};

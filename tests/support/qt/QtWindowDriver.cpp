@@ -180,6 +180,10 @@ std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
     return seen;
 }
 
+bool CanSetDesktopTheme() {
+    return true;
+}
+
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
     QPalette palette = QApplication::palette();
     const DesktopTheme before{RgbOf(palette.color(QPalette::Base)), RgbOf(palette.color(QPalette::Text)),

@@ -332,6 +332,10 @@ std::vector<SeenMessage> AnswerMessages(const std::function<void()>& action,
     return context.seen;
 }
 
+bool CanSetDesktopTheme() {
+    return true;
+}
+
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme) {
     const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
     const auto rgb = [](int element) {

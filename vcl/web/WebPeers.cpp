@@ -1,0 +1,179 @@
+#include "WebPeers.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "WebEvents.h"
+#include "WebText.h"
+
+extern "C" {
+int vcl_web_create(int kind, int parent, int clicked);
+void vcl_web_destroy(int node);
+void vcl_web_set_name(int node, const char16_t* name, int length);
+void vcl_web_set_bounds(int node, int left, int top, int width, int height);
+void vcl_web_set_visible(int node, bool visible);
+void vcl_web_set_text(int node, const char16_t* text, int length);
+void vcl_web_set_colours(int node, const char* background, const char* text);
+int vcl_web_system_rgb(const char* keyword);
+void vcl_web_set_font(int node, const char* name, int pixels, bool bold, bool italic, bool underline, bool strikeOut);
+void vcl_web_set_accessible_name(int node, const char16_t* name, int length);
+void vcl_web_announce(const char16_t* text, int length);
+void vcl_web_set_tab_order(const int* nodes, int count);
+void vcl_web_focus(int node);
+void vcl_web_on_scheme_change(int handler);
+}
+
+namespace vcl::web {
+namespace {
+
+int KindNumber(backend::PeerKind kind) {
+    switch (kind) {
+        case backend::PeerKind::Form: return 0;
+        case backend::PeerKind::Edit: return 1;
+        case backend::PeerKind::Label: return 2;
+        case backend::PeerKind::Button: return 3;
+    }
+    return 2;
+}
+
+// The page's keyword for a system colour, which follows the browser's and
+// the system's colour scheme.
+const char* SystemKeyword(TColor color, bool text) {
+    switch (color) {
+        case clBtnFace: return text ? "ButtonText" : "ButtonFace";
+        case clWindow: return text ? "FieldText" : "Field";
+        default: return text ? "CanvasText" : "Canvas";
+    }
+}
+
+std::string Css(TRgb rgb) {
+    return "rgb(" + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " + std::to_string(rgb.Blue) + ")";
+}
+
+TRgb SystemRgb(const char* keyword) {
+    const int rgb = vcl_web_system_rgb(keyword);
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
+
+// The peers that exist, whose colours follow the scheme: a text colour
+// worked out for a fixed background is worked out again when it changes.
+std::set<const WebPeer*>& LivePeers() {
+    static std::set<const WebPeer*> peers;
+    static const bool listening = [] {
+        vcl_web_on_scheme_change(Listen([] {
+            for (const WebPeer* peer : peers) peer->ApplyColors();
+        }));
+        return true;
+    }();
+    (void)listening;
+    return peers;
+}
+
+}  // namespace
+
+WebPeer::WebPeer(backend::PeerKind kind, int parent, std::function<void()> clicked) : kind_(kind) {
+    if (kind == backend::PeerKind::Form) {
+        handler_ = Listen([this] {
+            if (closed_) closed_();
+        });
+    } else if (clicked) {
+        handler_ = Listen(std::move(clicked));
+    }
+    node_ = vcl_web_create(KindNumber(kind), parent, handler_);
+    LivePeers().insert(this);
+}
+
+WebPeer::~WebPeer() {
+    LivePeers().erase(this);
+    vcl_web_destroy(node_);
+    if (handler_ != 0) Forget(handler_);
+}
+
+void WebPeer::SetName(const String& name) {
+    WithUtf16(name, [&](const char16_t* text, int length) { vcl_web_set_name(node_, text, length); });
+}
+
+void WebPeer::SetBounds(int left, int top, int width, int height) {
+    vcl_web_set_bounds(node_, left, top, width, height);
+}
+
+void WebPeer::SetVisible(bool visible) {
+    vcl_web_set_visible(node_, visible);
+}
+
+void WebPeer::SetText(const String& text) {
+    WithUtf16(text, [&](const char16_t* unicode, int length) { vcl_web_set_text(node_, unicode, length); });
+}
+
+String WebPeer::GetText() const {
+    return TextOf(node_);
+}
+
+void WebPeer::SetColor(TColor color) {
+    color_ = color;
+    ApplyColors();
+}
+
+void WebPeer::SetBackdrop(TColor color) {
+    backdrop_ = color;
+    ApplyColors();
+}
+
+void WebPeer::SetFont(const TFont& font) {
+    // A positive height is the whole cell; CSS's line box is near it at 1.2 times the size.
+    const int pixels = font.Height < 0 ? -font.Height : std::max(1, font.Height * 5 / 6);
+    vcl_web_set_font(node_, font.Name.c_str(), pixels, font.Style.Contains(TFontStyle::fsBold),
+                     font.Style.Contains(TFontStyle::fsItalic), font.Style.Contains(TFontStyle::fsUnderline),
+                     font.Style.Contains(TFontStyle::fsStrikeOut));
+    textColor_ = font.Color;
+    ApplyColors();
+}
+
+void WebPeer::SetAccessibleName(const String& name) {
+    WithUtf16(name, [&](const char16_t* text, int length) { vcl_web_set_accessible_name(node_, text, length); });
+}
+
+void WebPeer::Announce(const String& text) {
+    WithUtf16(text, [&](const char16_t* unicode, int length) { vcl_web_announce(unicode, length); });
+}
+
+void WebPeer::ApplyColors() const {
+    std::string background;
+    if (color_) background = IsSystemColor(*color_) ? SystemKeyword(*color_, false) : Css(ColorToRgb(*color_));
+    std::string text;
+    if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
+        text = Css(LegibleTextColor(SystemRgb(SystemKeyword(textColor_, true)), ColorToRgb(backdrop_)));
+    } else if (!IsSystemColor(textColor_)) {
+        text = Css(ColorToRgb(textColor_));
+    }
+    vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(),
+                        text.empty() ? nullptr : text.c_str());
+}
+
+}  // namespace vcl::web
+
+namespace vcl::backend {
+
+std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked) {
+    int parentNode = 0;
+    if (kind != PeerKind::Form) {
+        // Controls sit on forms, on every backend.
+        auto* form = dynamic_cast<web::WebPeer*>(parent);
+        if (form == nullptr || form->Kind() != PeerKind::Form)
+            throw Exception("A control can be placed only on a form.");
+        parentNode = form->Node();
+    }
+    auto peer = std::make_unique<web::WebPeer>(kind, parentNode, std::move(clicked));
+    ApplyState(*peer, state);
+    return peer;
+}
+
+void SetTabOrder(const std::vector<Peer*>& order) {
+    std::vector<int> nodes;
+    for (Peer* peer : order) nodes.push_back(static_cast<web::WebPeer*>(peer)->Node());
+    vcl_web_set_tab_order(nodes.data(), static_cast<int>(nodes.size()));
+}
+
+}  // namespace vcl::backend

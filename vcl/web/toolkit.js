@@ -1,0 +1,306 @@
+// The browser's side of the layer's web backend: the page's elements behind
+// forms and controls, and the queue of events that the program's one event
+// loop takes them from. Every DOM event the program hears is queued here by
+// the number of its handler; the program runs it when it next waits, so no
+// handler ever runs inside another.
+
+mergeInto(LibraryManager.library, {
+    $VclWeb: {
+        nodes: [null],  // by number; 0 is none
+        queue: [],
+        wakeUp: null,
+
+        push: function (handler) {
+            if (VclWeb.wakeUp) {
+                const wakeUp = VclWeb.wakeUp;
+                VclWeb.wakeUp = null;
+                wakeUp(handler);
+            } else {
+                VclWeb.queue.push(handler);
+            }
+        },
+        add: function (node) {
+            VclWeb.nodes.push(node);
+            return VclWeb.nodes.length - 1;
+        },
+        // The live region, there before anything is said in it, as screen readers need.
+        announcements: function () {
+            let region = document.getElementById('vcl-announcements');
+            if (!region) {
+                region = document.createElement('div');
+                region.id = 'vcl-announcements';
+                region.className = 'vcl-unseen';
+                region.setAttribute('aria-live', 'polite');
+                document.body.appendChild(region);
+            }
+            return region;
+        },
+        text: function (pointer, length) {
+            return UTF16ToString(pointer, length * 2);
+        },
+        // The fonts the descriptions name, then faces with their metrics.
+        fontFamily: function (name) {
+            const fallbacks = {
+                "arial": "Arial, 'Liberation Sans', Arimo, Helvetica, sans-serif",
+                "tahoma": "Tahoma, 'DejaVu Sans', Verdana, sans-serif",
+            };
+            return fallbacks[name.toLowerCase()] || "'" + name.replace(/'/g, "") + "', sans-serif";
+        },
+    },
+
+    vcl_web_wait__deps: ['$VclWeb'],
+    vcl_web_wait: function () {
+        return Asyncify.handleSleep(function (wakeUp) {
+            if (VclWeb.queue.length > 0) {
+                wakeUp(VclWeb.queue.shift());
+            } else {
+                VclWeb.wakeUp = wakeUp;
+            }
+        });
+    },
+
+    vcl_web_take__deps: ['$VclWeb'],
+    vcl_web_take: function () {
+        return VclWeb.queue.length > 0 ? VclWeb.queue.shift() : 0;
+    },
+
+    vcl_web_post__deps: ['$VclWeb'],
+    vcl_web_post: function (handler, milliseconds) {
+        setTimeout(function () { VclWeb.push(handler); }, milliseconds);
+    },
+
+    // Hands a handler every change of the browser's or the system's colour scheme.
+    vcl_web_on_scheme_change__deps: ['$VclWeb'],
+    vcl_web_on_scheme_change: function (handler) {
+        matchMedia('(prefers-color-scheme: dark)').addEventListener('change', function () { VclWeb.push(handler); });
+        matchMedia('(forced-colors: active)').addEventListener('change', function () { VclWeb.push(handler); });
+    },
+
+    // kind: 0 form, 1 edit, 2 label, 3 button. A form is a region of the
+    // page; its controls sit in it at their places. A button queues its
+    // handler when clicked; a form when it is closed, which the page is
+    // when it goes away.
+    vcl_web_create__deps: ['$VclWeb'],
+    vcl_web_create: function (kind, parent, handler) {
+        let node;
+        if (kind === 0) {
+            node = document.createElement('section');
+            node.className = 'vcl-form';
+            node.setAttribute('role', 'region');
+            node.hidden = true;
+            node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
+            // Tab goes round the form's controls, as in a window, rather than out to the browser.
+            node.addEventListener('keydown', function (event) {
+                const stops = node.vclStops || [];
+                if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || stops.length === 0) return;
+                const from = event.shiftKey ? stops[0] : stops[stops.length - 1];
+                if (document.activeElement !== from) return;
+                event.preventDefault();
+                (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+            });
+            VclWeb.announcements();
+            addEventListener('pagehide', function () { if (node.isConnected) VclWeb.push(handler); });
+            (document.getElementById('vcl-screen') || document.body).appendChild(node);
+        } else {
+            if (kind === 1) {
+                node = document.createElement('input');
+                node.type = 'text';
+                node.className = 'vcl-edit';
+                node.spellcheck = false;
+                node.autocomplete = 'off';
+                node.tabIndex = -1;
+                // As on the desktop, a box reached from the keyboard is ready to be typed over.
+                node.addEventListener('focus', function () {
+                    if (!node.vclPointerDown) node.select();
+                });
+                node.addEventListener('pointerdown', function () { node.vclPointerDown = true; });
+                node.addEventListener('pointerup', function () { node.vclPointerDown = false; });
+            } else if (kind === 2) {
+                node = document.createElement('span');
+                node.className = 'vcl-label';
+            } else {
+                node = document.createElement('button');
+                node.type = 'button';
+                node.className = 'vcl-button';
+                node.tabIndex = -1;
+                node.addEventListener('click', function () { VclWeb.push(handler); });
+            }
+            VclWeb.nodes[parent].appendChild(node);
+        }
+        return VclWeb.add(node);
+    },
+
+    vcl_web_destroy__deps: ['$VclWeb'],
+    vcl_web_destroy: function (number) {
+        VclWeb.nodes[number].remove();
+        VclWeb.nodes[number] = null;
+    },
+
+    vcl_web_set_name__deps: ['$VclWeb'],
+    vcl_web_set_name: function (number, pointer, length) {
+        VclWeb.nodes[number].dataset.name = VclWeb.text(pointer, length);
+    },
+
+    // A label grows to the right and down to fit its caption.
+    vcl_web_set_bounds__deps: ['$VclWeb'],
+    vcl_web_set_bounds: function (number, left, top, width, height) {
+        const node = VclWeb.nodes[number];
+        const label = node.className === 'vcl-label';
+        if (node.className !== 'vcl-form') {
+            node.style.left = left + 'px';
+            node.style.top = top + 'px';
+        } else {
+            node.dataset.left = left;
+            node.dataset.top = top;
+        }
+        node.style[label ? 'minWidth' : 'width'] = width + 'px';
+        node.style[label ? 'minHeight' : 'height'] = height + 'px';
+    },
+
+    vcl_web_set_visible__deps: ['$VclWeb'],
+    vcl_web_set_visible: function (number, visible) {
+        const node = VclWeb.nodes[number];
+        node.hidden = !visible;
+        // A form that shows has the focus at its first tab stop, as on the desktop.
+        if (visible && node.className === 'vcl-form' && !node.contains(document.activeElement)) {
+            const stops = Array.from(node.querySelectorAll('[tabindex]')).filter(function (stop) {
+                return stop.tabIndex > 0;
+            });
+            stops.sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+            if (stops.length > 0) stops[0].focus();
+        }
+    },
+
+    // A form's text is its caption: the page's title, and the region's name.
+    vcl_web_set_text__deps: ['$VclWeb'],
+    vcl_web_set_text: function (number, pointer, length) {
+        const node = VclWeb.nodes[number];
+        const text = VclWeb.text(pointer, length);
+        if (node.className === 'vcl-form') {
+            node.setAttribute('aria-label', text);
+            document.title = text;
+        } else if (node.className === 'vcl-edit') {
+            node.value = text;
+            node.setSelectionRange(0, 0);  // a long text shows its start
+        } else {
+            node.textContent = text;
+        }
+    },
+
+    vcl_web_text_length__deps: ['$VclWeb'],
+    vcl_web_text_length: function (number) {
+        const node = VclWeb.nodes[number];
+        const text = node.className === 'vcl-form' ? node.getAttribute('aria-label') || '' :
+            node.className === 'vcl-edit' ? node.value : node.textContent;
+        VclWeb.lastText = text;
+        return text.length;
+    },
+
+    // The text that vcl_web_text_length measured, as UTF-16 into the buffer.
+    vcl_web_copy_text__deps: ['$VclWeb'],
+    vcl_web_copy_text: function (pointer, length) {
+        stringToUTF16(VclWeb.lastText, pointer, length * 2 + 2);
+    },
+
+    // A colour as CSS gives it: a keyword of a system colour, or rgb().
+    vcl_web_set_colours__deps: ['$VclWeb'],
+    vcl_web_set_colours: function (number, background, text) {
+        const node = VclWeb.nodes[number];
+        node.style.backgroundColor = background ? UTF8ToString(background) : '';
+        node.style.color = text ? UTF8ToString(text) : '';
+    },
+
+    // The colour the browser gives a system colour now, as 0xRRGGBB.
+    vcl_web_system_rgb: function (keyword) {
+        const probe = document.createElement('span');
+        probe.style.color = UTF8ToString(keyword);
+        probe.style.display = 'none';
+        document.body.appendChild(probe);
+        const parts = getComputedStyle(probe).color.match(/[\d.]+/g) || ['0', '0', '0'];
+        probe.remove();
+        return (parseInt(parts[0], 10) << 16) | (parseInt(parts[1], 10) << 8) | parseInt(parts[2], 10);
+    },
+
+    vcl_web_set_font__deps: ['$VclWeb'],
+    vcl_web_set_font: function (number, name, pixels, bold, italic, underline, strikeOut) {
+        const style = VclWeb.nodes[number].style;
+        style.fontFamily = VclWeb.fontFamily(UTF8ToString(name));
+        style.fontSize = pixels + 'px';
+        style.fontWeight = bold ? 'bold' : 'normal';
+        style.fontStyle = italic ? 'italic' : 'normal';
+        const lines = (underline ? ' underline' : '') + (strikeOut ? ' line-through' : '');
+        style.textDecoration = lines || 'none';
+    },
+
+    vcl_web_set_accessible_name__deps: ['$VclWeb'],
+    vcl_web_set_accessible_name: function (number, pointer, length) {
+        VclWeb.nodes[number].setAttribute('aria-label', VclWeb.text(pointer, length));
+    },
+
+    // Said politely by a live region of the page's own, which keeps the focus where it is.
+    vcl_web_announce__deps: ['$VclWeb'],
+    vcl_web_announce: function (pointer, length) {
+        VclWeb.announcements().textContent = VclWeb.text(pointer, length);
+    },
+
+    // Tab moves through the controls in this order, and nowhere else.
+    vcl_web_set_tab_order__deps: ['$VclWeb'],
+    vcl_web_set_tab_order: function (numbers, count) {
+        const stops = [];
+        for (let i = 0; i < count; ++i) stops.push(VclWeb.nodes[HEAP32[(numbers >> 2) + i]]);
+        stops.forEach(function (stop, i) { stop.tabIndex = i + 1; });
+        if (stops.length > 0) stops[0].parentNode.vclStops = stops;
+    },
+
+    vcl_web_focus__deps: ['$VclWeb'],
+    vcl_web_focus: function (number) {
+        VclWeb.nodes[number].focus();
+    },
+
+    // The element that has the focus, so that it has it again after a box.
+    vcl_web_focused: function () {
+        VclWeb.focused = document.activeElement;
+    },
+    vcl_web_refocus: function () {
+        if (VclWeb.focused && VclWeb.focused.isConnected) VclWeb.focused.focus();
+        VclWeb.focused = null;
+    },
+
+    // A modal box with the title, the text and an OK button; closed is
+    // queued once it closes, by OK, Enter or Escape.
+    vcl_web_show_message__deps: ['$VclWeb'],
+    vcl_web_show_message: function (title, titleLength, text, textLength, error, closed) {
+        const dialog = document.createElement('dialog');
+        dialog.className = error ? 'vcl-message vcl-error' : 'vcl-message';
+        dialog.setAttribute('role', 'alertdialog');
+        dialog.setAttribute('aria-modal', 'true');
+        const heading = document.createElement('h2');
+        heading.id = 'vcl-message-title';
+        heading.textContent = VclWeb.text(title, titleLength);
+        const body = document.createElement('p');
+        body.id = 'vcl-message-text';
+        body.textContent = VclWeb.text(text, textLength);
+        const ok = document.createElement('button');
+        ok.type = 'button';
+        ok.textContent = 'OK';
+        ok.addEventListener('click', function () { dialog.close(); });
+        dialog.setAttribute('aria-labelledby', heading.id);
+        dialog.setAttribute('aria-describedby', body.id);
+        dialog.append(heading, body, ok);
+        dialog.addEventListener('close', function () {
+            dialog.remove();
+            VclWeb.push(closed);
+        });
+        document.body.appendChild(dialog);
+        dialog.showModal();
+        ok.focus();
+    },
+
+    // The decimal separator of the browser's language, if it is one character of Latin-1.
+    vcl_web_decimal_separator: function () {
+        const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+        const decimal = parts.find(function (part) { return part.type === 'decimal'; });
+        const separator = decimal ? decimal.value : '.';
+        return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
+    },
+});
