@@ -194,4 +194,21 @@ TEST_F(FloatToStrTest, WritesWhatTheStandardLibraryWrites) {
 #endif
 }
 
+// The same texts from every build, on every backend: a digest of the texts
+// of a million floats, whose bits std::mt19937 gives the same everywhere.
+// A deliberate change of the layout changes it, and must change it here too.
+TEST_F(FloatToStrTest, WritesTheSameTextsInEveryBuild) {
+    std::mt19937 random(20261224);
+    std::uint64_t digest = 14695981039346656037u;  // FNV-1a
+    for (int i = 0; i < 1000000; ++i) {
+        const std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        for (const char c : FloatToStr(value) + ' ') {
+            digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        }
+    }
+    EXPECT_EQ(digest, 15160071381772565107u);
+}
+
 }  // namespace

@@ -25,19 +25,12 @@ struct Decimal {
 };
 
 Decimal Shortest(float magnitude) {
-    std::string text = fmt::format("{}", magnitude);  // "ddd.ddd", "ddd" or "d.ddde-XX"
-    Decimal decimal;
-    if (const std::size_t e = text.find('e'); e != std::string::npos) {
-        decimal.exponent = std::stoi(text.substr(e + 1));
-        text.erase(e);
-    }
-    const std::size_t point = text.find('.');
-    const int wholeDigits = static_cast<int>(point == std::string::npos ? text.size() : point);
-    if (point != std::string::npos) text.erase(point, 1);
-    const std::size_t first = text.find_first_not_of('0');
-    decimal.exponent += wholeDigits - 1 - static_cast<int>(first);
-    decimal.digits = text.substr(first, text.find_last_not_of('0') + 1 - first);
-    return decimal;
+    // {fmt}'s shortest conversion itself, without its format strings and locales.
+    const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);  // significand × 10^exponent
+    std::string digits = std::to_string(decimal.significand);
+    int exponent = decimal.exponent + static_cast<int>(digits.size()) - 1;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, exponent};
 }
 
 // "ddd.ddd": a whole number as all its digits, which it has exactly below
