@@ -143,7 +143,7 @@ if __name__ == "__main__":
         "MAINICON.ico": ico([render(size) for size in sizes["ico"]]),
         "raizes.svg": svg().encode(),
     }
-    outputs.update({f"raizes-{size}.png": png(render(size)) for size in sizes["png"]})
+    outputs.update({f"raizes-{size}.png": png(render(size)) for size in sizes["png"] + sizes["web"]})
     for name, data in outputs.items():
         with open(os.path.join(here, name), "wb") as out:
             out.write(data)

@@ -42,7 +42,7 @@ mergeInto(LibraryManager.library, {
         fontFamily: function (name) {
             const fallbacks = {
                 "arial": "Arial, 'Liberation Sans', Arimo, Helvetica, sans-serif",
-                "tahoma": "Tahoma, 'DejaVu Sans', Verdana, sans-serif",
+                "tahoma": "Tahoma, 'Liberation Sans', Arimo, 'DejaVu Sans', sans-serif",
             };
             return fallbacks[name.toLowerCase()] || "'" + name.replace(/'/g, "") + "', sans-serif";
         },
@@ -287,6 +287,17 @@ mergeInto(LibraryManager.library, {
         dialog.setAttribute('aria-labelledby', heading.id);
         dialog.setAttribute('aria-describedby', body.id);
         dialog.append(heading, body, ok);
+        // Enter answers it wherever its focus is, as OK is its default button;
+        // a click beside it, on the window behind, takes the focus nowhere.
+        dialog.addEventListener('keydown', function (event) {
+            if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+                event.preventDefault();
+                dialog.close();
+            }
+        });
+        dialog.addEventListener('mousedown', function (event) {
+            if (event.target === dialog) event.preventDefault();
+        });
         dialog.addEventListener('close', function () {
             dialog.remove();
             VclWeb.push(closed);

@@ -1,0 +1,193 @@
+// The web site end to end in headless Chromium, as a user meets it: served
+// on 127.0.0.1 as any static host serves it, typed into with real keys,
+// clicked, read back; its accessibility tree as screen readers get it;
+// the browser's dark scheme and language; and, after one visit, offline.
+// Usage: site_e2e.mjs SITE_DIR SCREENSHOT_DIR
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [site, shots] = process.argv.slice(2);
+fs.mkdirSync(shots, {recursive: true});
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
+const server = http.createServer((request, response) => {
+    let name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
+    const file = path.join(site, name);
+    if (!/^[\w.-]+$/.test(name) || !fs.existsSync(file)) {
+        response.writeHead(404).end();
+        return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
+    response.end(fs.readFileSync(file));
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+let passed = 0;
+const failures = [];
+function check(condition, what) {
+    if (condition) {
+        console.log('ok: ' + what);
+        ++passed;
+    } else {
+        console.log('FAIL: ' + what);
+        failures.push(what);
+    }
+}
+
+const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+async function launch() {
+    const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--disable-quic'];
+    if (process.getuid?.() === 0) flags.push('--no-sandbox');
+    const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
+    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+    browser.profile = profile;
+    return browser;
+}
+async function close(browser) {
+    await browser.close();
+    fs.rmSync(browser.profile, {recursive: true, force: true});
+}
+
+// A page of the site, with what it asked for and what it was refused.
+async function open(browser, scheme, language) {
+    const page = await browser.newPage();
+    if (language) {
+        const cdp = await page.target().createCDPSession();
+        // The browser's language, as its settings give it to the page.
+        await cdp.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: language});
+    }
+    await page.setViewport({width: 400, height: 320});
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+    page.requested = [];
+    page.complaints = [];
+    page.on('request', request => page.requested.push(request.url()));
+    page.on('console', message => { if (message.type() === 'error') page.complaints.push(message.text()); });
+    page.on('pageerror', error => page.complaints.push(error.message));
+    await page.goto(origin + '/');
+    await page.waitForSelector('.vcl-form:not([hidden])');
+    return page;
+}
+
+const middle = async (page, name) => {
+    const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+};
+async function click(page, name) {
+    const [x, y] = await middle(page, name);
+    await page.mouse.click(x, y);
+}
+async function type(page, name, text) {
+    await click(page, name);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('Delete');
+    await page.keyboard.type(text);
+}
+const value = (page, name) => page.$eval(`[data-name="${name}"]`, node => node.value);
+async function solve(page, a, b, c) {
+    await type(page, 'Edit1', a);
+    await type(page, 'Edit2', b);
+    await type(page, 'Edit3', c);
+    await click(page, 'Button1');
+}
+const openBox = page => page.$('dialog.vcl-message[open]');
+
+const english = await launch();
+try {
+    const page = await open(english, 'light', 'en-US');
+    check(await page.title() === 'Calcula Raizes da Equaçao do 2º Grau', 'the caption is the page title');
+    check(await page.evaluate(() => document.activeElement.dataset.name) === 'Edit1', 'the focus starts in Edit1');
+    await page.screenshot({path: path.join(shots, 'web-light.png')});
+
+    await solve(page, '1', '-3', '2');
+    check(await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '1', '1, -3, 2 gives 2 and 1');
+    await solve(page, '1', '0', '-2');
+    check(await value(page, 'Edit4') === '1.4142135' && await value(page, 'Edit5') === '-1.4142135',
+        '1, 0, -2 gives the shortest texts of the roots of 2, with the point of en-US');
+
+    await solve(page, '0', '2', '-4');
+    const box = await openBox(page);
+    check(box !== null && await box.$eval('p', p => p.textContent) === 'Equacao do 1º Grau -- Só existe uma raiz',
+        '0, 2, -4 tells of one root in a modal box');
+    check(await value(page, 'Edit4') === '1.4142135', 'the new root waits for the box to close');
+    await click(page, 'Button2');  // behind the box: reaches nothing
+    check(await openBox(page) !== null && await value(page, 'Edit1') === '0', 'no click reaches the window behind it');
+    await page.screenshot({path: path.join(shots, 'web-message.png')});
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    check(await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '', 'Enter closes it, and 2 shows');
+
+    await click(page, 'Button2');
+    check((await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(n => value(page, n)))).join('') === '',
+        'Limpa Tela empties every box');
+
+    // The tree as screen readers get it, through the browser.
+    const cdp = await page.target().createCDPSession();
+    const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+        .filter(node => !node.ignored).map(node => `${node.role?.value}: ${node.name?.value ?? ''}`);
+    const nodes = await tree();
+    const expected = ['region: Calcula Raizes da Equaçao do 2º Grau', 'textbox: Coeficiente A',
+        'textbox: Coeficiente B', 'textbox: Coeficiente C', "textbox: Raiz x'", "textbox: Raiz x''",
+        'button: Calcula Raizes', 'button: Limpa Tela', 'button: Instruções'];
+    const missing = expected.filter(row => !nodes.includes(row));
+    check(missing.length === 0, 'the accessibility tree has the region, the named boxes and the buttons' +
+        (missing.length ? '; missing: ' + missing.join(', ') : ''));
+    console.log('  ' + nodes.filter(row => /^(region|textbox|button|StaticText|alertdialog)/.test(row)).join('\n  '));
+    check(await page.$eval('#vcl-announcements', node => node.getAttribute('aria-live')) === 'polite',
+        'the roots are said through a polite live region');
+    await click(page, 'Button3');
+    await page.waitForSelector('dialog[open]');
+    check((await tree()).includes('alertdialog: Raizes'), '"Instruções" opens an alert dialog named Raizes');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    check(await page.evaluate(() => document.activeElement.dataset.name) === 'Button3', 'Escape closes it; the focus is back');
+
+    check(page.requested.every(url => url.startsWith(origin + '/')), 'the page asks for nothing but its own files');
+    check(page.complaints.length === 0, 'no error and no refusal of the Content-Security-Policy' +
+        (page.complaints.length ? ': ' + page.complaints.join('; ') : ''));
+    const stored = await page.evaluate(async () => localStorage.length + sessionStorage.length +
+        (await indexedDB.databases()).length + document.cookie.length);
+    check(stored === 0, 'the page stores nothing of the user');
+
+    // After that one visit: no network, and a reload still calculates.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector('.vcl-form:not([hidden])');
+    await solve(page, '1', '-3', '2');
+    check(await value(page, 'Edit4') === '2', 'offline, after one visit, it opens and calculates');
+    await page.setOfflineMode(false);
+
+    const dark = await open(english, 'dark', 'en-US');
+    const colours = await dark.evaluate(() => ({
+        page: getComputedStyle(document.body).backgroundColor,
+        box: getComputedStyle(document.querySelector('[data-name="Edit1"]')).backgroundColor,
+        form: getComputedStyle(document.querySelector('.vcl-form')).backgroundColor,
+    }));
+    check(colours.page !== 'rgb(255, 255, 255)' && colours.box !== 'rgb(255, 255, 255)' &&
+        colours.form === 'rgb(0, 128, 128)', 'dark: the page and the boxes are dark, the form stays teal ' +
+        JSON.stringify(colours));
+    await solve(dark, '3', '1', '-1');
+    await dark.screenshot({path: path.join(shots, 'web-dark.png')});
+} finally {
+    await close(english);
+}
+
+const portuguese = await launch();
+try {
+    const page = await open(portuguese, 'light', 'pt-BR');
+    await solve(page, '1', '0', '-2');
+    check(await value(page, 'Edit4') === '1,4142135', 'in pt-BR the decimal separator is a comma');
+} finally {
+    await close(portuguese);
+}
+
+server.close();
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
