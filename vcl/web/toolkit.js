@@ -7,6 +7,7 @@
 mergeInto(LibraryManager.library, {
     $VclWeb: {
         nodes: [null],  // by number; 0 is none
+        systemColours: {},  // by keyword, until the scheme changes
         queue: [],
         wakeUp: null,
 
@@ -22,6 +23,15 @@ mergeInto(LibraryManager.library, {
         add: function (node) {
             VclWeb.nodes.push(node);
             return VclWeb.nodes.length - 1;
+        },
+        decimalSeparator: function () {
+            if (VclWeb.decimal === undefined) {
+                const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+                const decimal = parts.find(function (part) { return part.type === 'decimal'; });
+                const separator = decimal ? decimal.value : '.';
+                VclWeb.decimal = separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
+            }
+            return VclWeb.decimal;
         },
         // The live region, there before anything is said in it, as screen readers need.
         announcements: function () {
@@ -72,8 +82,12 @@ mergeInto(LibraryManager.library, {
     // Hands a handler every change of the browser's or the system's colour scheme.
     vcl_web_on_scheme_change__deps: ['$VclWeb'],
     vcl_web_on_scheme_change: function (handler) {
-        matchMedia('(prefers-color-scheme: dark)').addEventListener('change', function () { VclWeb.push(handler); });
-        matchMedia('(forced-colors: active)').addEventListener('change', function () { VclWeb.push(handler); });
+        const changed = function () {
+            VclWeb.systemColours = {};
+            VclWeb.push(handler);
+        };
+        matchMedia('(prefers-color-scheme: dark)').addEventListener('change', changed);
+        matchMedia('(forced-colors: active)').addEventListener('change', changed);
     },
 
     // kind: 0 form, 1 edit, 2 label, 3 button. A form is a region of the
@@ -210,15 +224,22 @@ mergeInto(LibraryManager.library, {
         node.style.color = text ? UTF8ToString(text) : '';
     },
 
-    // The colour the browser gives a system colour now, as 0xRRGGBB.
-    vcl_web_system_rgb: function (keyword) {
-        const probe = document.createElement('span');
-        probe.style.color = UTF8ToString(keyword);
-        probe.style.display = 'none';
-        document.body.appendChild(probe);
-        const parts = getComputedStyle(probe).color.match(/[\d.]+/g) || ['0', '0', '0'];
-        probe.remove();
-        return (parseInt(parts[0], 10) << 16) | (parseInt(parts[1], 10) << 8) | parseInt(parts[2], 10);
+    // The colour the browser gives a system colour now, as 0xRRGGBB; kept
+    // until the scheme changes, for each asking makes the page work out its style.
+    vcl_web_system_rgb__deps: ['$VclWeb'],
+    vcl_web_system_rgb: function (pointer) {
+        const keyword = UTF8ToString(pointer);
+        if (!(keyword in VclWeb.systemColours)) {
+            const probe = document.createElement('span');
+            probe.style.color = keyword;
+            probe.style.display = 'none';
+            document.body.appendChild(probe);
+            const parts = getComputedStyle(probe).color.match(/[\d.]+/g) || ['0', '0', '0'];
+            probe.remove();
+            VclWeb.systemColours[keyword] =
+                (parseInt(parts[0], 10) << 16) | (parseInt(parts[1], 10) << 8) | parseInt(parts[2], 10);
+        }
+        return VclWeb.systemColours[keyword];
     },
 
     vcl_web_set_font__deps: ['$VclWeb'],
@@ -307,11 +328,12 @@ mergeInto(LibraryManager.library, {
         ok.focus();
     },
 
-    // The decimal separator of the browser's language, if it is one character of Latin-1.
+    // The decimal separator of the browser's language, if it is one character
+    // of Latin-1. The browser's number formats take it a while to load: they
+    // are asked for as soon as this script has run, while the program compiles.
+    $VclWeb__postset: 'setTimeout(VclWeb.decimalSeparator);',
+    vcl_web_decimal_separator__deps: ['$VclWeb'],
     vcl_web_decimal_separator: function () {
-        const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-        const decimal = parts.find(function (part) { return part.type === 'decimal'; });
-        const separator = decimal ? decimal.value : '.';
-        return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
+        return VclWeb.decimalSeparator();
     },
 });

@@ -1,0 +1,156 @@
+// Web start-up benchmark, in headless Chromium: the time from navigation to
+// the painted window, for the site beside a static page with the same 13
+// controls at the same places and no script (the floor), in interleaved
+// rounds, each in a fresh browser context (no cache, no service worker);
+// then the time from a click on "Calcula Raizes" to the next frame that
+// shows the root. Usage: web_startup.mjs SITE_DIR [ROUNDS]   (default 31)
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [site, roundsText] = process.argv.slice(2);
+const rounds = Number(roundsText || 31);
+
+// The controls of the form description: class, name, place and caption.
+function controls() {
+    const text = fs.readFileSync(path.join(here, '../ui/Unit1.form'), 'latin1');
+    const found = [];
+    for (const block of text.split(/\n\s*object /).slice(1)) {
+        const [, name, kind] = block.match(/^(\w+): (\w+)/);
+        const number = key => Number((block.match(new RegExp(`\\n\\s*${key} = (-?\\d+)`)) || [0, 0])[1]);
+        const quoted = (block.match(/\n\s*(?:Caption|Text) = ((?:'[^']*'|#\d+)+)/) || [0, ''])[1];
+        const caption = quoted.replace(/'([^']*)'|#(\d+)/g, (_, plain, code) => plain ?? String.fromCharCode(code));
+        found.push({kind, name, left: number('Left'), top: number('Top'), width: number('Width'),
+            height: number('Height'), caption});
+    }
+    return found;
+}
+
+function staticPage() {
+    const tag = {TLabel: 'span', TEdit: 'input', TButton: 'button'};
+    const elements = controls().map(c => {
+        const style = `position:absolute;left:${c.left}px;top:${c.top}px;width:${c.width}px;height:${c.height}px`;
+        return c.kind === 'TEdit' ? `<input style="${style}" value="${c.caption}">` :
+            `<${tag[c.kind]} style="${style}">${c.caption}</${tag[c.kind]}>`;
+    });
+    return `<!doctype html><html lang="pt-BR"><head><meta charset="utf-8"><title>static</title>
+<link rel="stylesheet" href="raizes.css"></head><body><main id="vcl-screen">
+<section class="vcl-form" style="width:304px;height:241px;background:teal">${elements.join('')}</section>
+</main></body></html>`;
+}
+
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
+const reference = staticPage();
+const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
+    if (name === 'static.html') {
+        response.writeHead(200, {'Content-Type': types['.html']}).end(reference);
+        return;
+    }
+    const file = path.join(site, name);
+    if (!/^[\w.-]+$/.test(name) || !fs.existsSync(file)) {
+        response.writeHead(404).end();
+        return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
+    response.end(fs.readFileSync(file));
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// Resolves, in the page, with the time of the frame after the window shows.
+const painted = () => new Promise(resolve => {
+    const shown = () => {
+        const form = document.querySelector('.vcl-form');
+        return form && !form.hidden && form.querySelector('button');
+    };
+    const frame = () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+    if (shown()) {
+        frame();
+        return;
+    }
+    new MutationObserver((_, observer) => {
+        if (!shown()) return;
+        observer.disconnect();
+        frame();
+    }).observe(document, {subtree: true, childList: true, attributes: true});
+});
+
+const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--disable-quic'];
+if (process.getuid?.() === 0) flags.push('--no-sandbox');
+const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
+const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+const times = {site: [], static: []};
+for (let round = 0; round < rounds; ++round) {
+    for (const [kind, url] of [['site', '/'], ['static', '/static.html']]) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.evaluateOnNewDocument(`window.vclPainted = (${painted.toString()})();`);
+        await page.goto(origin + url, {waitUntil: 'domcontentloaded'});
+        times[kind].push(await page.evaluate(() => window.vclPainted));
+        await context.close();
+    }
+}
+
+// A click to the next frame with the root, on one page.
+const page = await browser.newPage();
+await page.goto(origin + '/');
+await page.waitForSelector('.vcl-form:not([hidden])');
+const middle = async name => {
+    const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+};
+const type = async (name, text) => {
+    await page.mouse.click(...await middle(name));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+};
+// 1·x² + 0·x - k² = 0, with k from 2 to 9 in turn: each root is drawn anew.
+await type('Edit1', '1');
+await type('Edit2', '0');
+const clicks = [];
+for (let i = 0; i < 100; ++i) {
+    const k = 2 + i % 8;
+    await type('Edit3', String(-k * k));
+    await page.evaluate(() => {
+        const button = document.querySelector('[data-name="Button1"]');
+        const root = document.querySelector('[data-name="Edit4"]');
+        const before = root.value;
+        window.vclRepaint = new Promise(resolve => {
+            button.addEventListener('click', () => {
+                const start = performance.now();
+                const frame = () => requestAnimationFrame(now => root.value !== before ? resolve(now - start) : frame());
+                frame();
+            }, {capture: true, once: true});
+        });
+    });
+    await page.mouse.click(...await middle('Button1'));
+    clicks.push(await page.evaluate(() => window.vclRepaint));
+}
+await browser.close();
+fs.rmSync(profile, {recursive: true, force: true});
+server.close();
+
+const median = list => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const bytes = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+const zipped = fs.readdirSync(site).reduce((sum, name) =>
+    sum + execFileSync('gzip', ['-9c', path.join(site, name)], {maxBuffer: 1 << 24}).length, 0);
+console.log('page      median ms   min ms   max ms');
+for (const kind of ['site', 'static']) {
+    const list = times[kind];
+    console.log(`${kind.padEnd(9)} ${median(list).toFixed(1).padStart(9)} ${Math.min(...list).toFixed(1).padStart(8)} ` +
+        `${Math.max(...list).toFixed(1).padStart(8)}`);
+}
+console.log(`site / static: ${(median(times.site) / median(times.static)).toFixed(2)} (${rounds} rounds)`);
+console.log(`the site's files: ${(bytes / 1024).toFixed(0)} KB, ${(zipped / 1024).toFixed(0)} KB gzip-compressed`);
+console.log(`click to the frame with the root, 100 clicks: median ${median(clicks).toFixed(1)} ms, ` +
+    `max ${Math.max(...clicks).toFixed(1)} ms`);
