@@ -127,6 +127,17 @@ try {
     check((await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(n => value(page, n)))).join('') === '',
         'Limpa Tela empties every box');
 
+    // The scheme changed while the page is open: the labels' text on the teal follows it.
+    const labelColour = () => page.$eval('[data-name="Label2"]', node => getComputedStyle(node).color);
+    const lightLabels = await labelColour();
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
+    await page.waitForFunction(light => getComputedStyle(document.querySelector('[data-name="Label2"]')).color !== light,
+        {timeout: 5000}, lightLabels).catch(() => {});
+    const darkLabels = await labelColour();
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'light'}]);
+    check(lightLabels === 'rgb(0, 0, 0)' && darkLabels === 'rgb(255, 255, 255)',
+        `the labels follow a change of scheme: ${lightLabels} in light, ${darkLabels} in dark`);
+
     // The tree as screen readers get it, through the browser.
     const cdp = await page.target().createCDPSession();
     const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes

@@ -279,9 +279,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // The element that has the focus, so that it has it again after a box.
+    vcl_web_focused__deps: ['$VclWeb'],
     vcl_web_focused: function () {
         VclWeb.focused = document.activeElement;
     },
+    vcl_web_refocus__deps: ['$VclWeb'],
     vcl_web_refocus: function () {
         if (VclWeb.focused && VclWeb.focused.isConnected) VclWeb.focused.focus();
         VclWeb.focused = null;

@@ -131,6 +131,7 @@ mergeInto(LibraryManager.library, {
         VclTest.find(VclTest.name(name)).focus();
     },
 
+    vcl_test_focused__deps: ['$VclTest'],
     vcl_test_focused: function () {
         const node = document.activeElement;
         return VclTest.give(node && node.dataset && node.dataset.name ? node.dataset.name : '');
@@ -138,6 +139,7 @@ mergeInto(LibraryManager.library, {
 
     // Real input from the runner: ('click', x, y), ('press', key),
     // ('shift-press', key), ('type', text), ('replace', text).
+    vcl_test_input__deps: ['$VclTest'],
     vcl_test_input: function (action, first, x, y) {
         return Asyncify.handleSleep(function (wakeUp) {
             const name = UTF8ToString(action);
