@@ -83,7 +83,7 @@ const painted = () => new Promise(resolve => {
 
 const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
 const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic'];
+    '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});

@@ -52,7 +52,7 @@ await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
 // without its sandbox; a user's tests keep it.
 const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
 const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic', '--font-render-hinting=none'];
+    '--disable-sync', '--disable-quic', '--disable-dev-shm-usage', '--font-render-hinting=none'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});

@@ -41,7 +41,7 @@ function check(condition, what) {
 const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
 async function launch() {
     const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-        '--disable-sync', '--disable-quic'];
+        '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
     if (process.getuid?.() === 0) flags.push('--no-sandbox');
     const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
     const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
@@ -120,8 +120,11 @@ try {
     check(await openBox(page) !== null && await value(page, 'Edit1') === '0', 'no click reaches the window behind it');
     await page.screenshot({path: path.join(shots, 'web-message.png')});
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-    check(await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '', 'Enter closes it, and 2 shows');
+    // The box is gone at once; the program goes on when the page tells it so, a moment later.
+    await page.waitForFunction(() => document.querySelector('[data-name="Edit4"]').value === '2', {timeout: 5000})
+        .catch(() => {});
+    check(!await openBox(page) && await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '',
+        'Enter closes it, and 2 shows');
 
     await click(page, 'Button2');
     check((await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(n => value(page, n)))).join('') === '',
@@ -156,8 +159,9 @@ try {
     await page.waitForSelector('dialog[open]');
     check((await tree()).includes('alertdialog: Raizes'), '"Instruções" opens an alert dialog named Raizes');
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-    check(await page.evaluate(() => document.activeElement.dataset.name) === 'Button3', 'Escape closes it; the focus is back');
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'Button3', {timeout: 5000}).catch(() => {});
+    check(!await openBox(page) && await page.evaluate(() => document.activeElement.dataset.name) === 'Button3',
+        'Escape closes it; the focus is back');
 
     check(page.requested.every(url => url.startsWith(origin + '/')), 'the page asks for nothing but its own files');
     check(page.complaints.length === 0, 'no error and no refusal of the Content-Security-Policy' +
