@@ -1,6 +1,5 @@
 // The program in a web page: its one event loop, its message boxes, its
 // resources and the browser's language.
-#include <cstdio>
 #include <map>
 #include <string>
 

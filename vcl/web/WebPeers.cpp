@@ -21,7 +21,6 @@ void vcl_web_set_font(int node, const char* name, int pixels, bool bold, bool it
 void vcl_web_set_accessible_name(int node, const char16_t* name, int length);
 void vcl_web_announce(const char16_t* text, int length);
 void vcl_web_set_tab_order(const int* nodes, int count);
-void vcl_web_focus(int node);
 void vcl_web_on_scheme_change(int handler);
 }
 

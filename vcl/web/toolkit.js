@@ -273,11 +273,6 @@ mergeInto(LibraryManager.library, {
         if (stops.length > 0) stops[0].parentNode.vclStops = stops;
     },
 
-    vcl_web_focus__deps: ['$VclWeb'],
-    vcl_web_focus: function (number) {
-        VclWeb.nodes[number].focus();
-    },
-
     // The element that has the focus, so that it has it again after a box.
     vcl_web_focused__deps: ['$VclWeb'],
     vcl_web_focused: function () {
