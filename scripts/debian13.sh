@@ -31,6 +31,13 @@ if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     touch "$root/.complete"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The machine's own certificate authorities too (a network that inspects
+# TLS adds its own), for npm in the chroot as for npm here: the chroot's
+# ca-certificates takes them in when it is installed, or now if it is.
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
 
 bound=()
 unbind() {
@@ -43,6 +50,7 @@ for fs in proc sys dev dev/pts; do
 done
 
 inside() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+[ -x "$root/usr/sbin/update-ca-certificates" ] && inside update-ca-certificates >/dev/null
 work=/root/raizes
 rm -rf "${root:?}$work"
 git clone -q "$PWD" "$root$work"

@@ -14,7 +14,7 @@ void vcl_web_show_message(const char16_t* title, int titleLength, const char16_t
                           int closed);
 void vcl_web_focused();
 void vcl_web_refocus();
-int vcl_web_decimal_separator();
+int vcl_web_decimal_separator(int known);
 }
 
 namespace vcl::web {
@@ -36,8 +36,13 @@ namespace vcl::backend {
 void InitializeToolkit() {}
 void FinalizeToolkit() {}
 
+// Until the page knows it, which is after the window's first paint and
+// before the user's first event, numbers are written with a point.
 char UserDecimalSeparator() {
-    return static_cast<char>(vcl_web_decimal_separator());
+    static const int known =
+        web::Listen([] { FormatSettings.DecimalSeparator = static_cast<char>(vcl_web_decimal_separator(0)); });
+    const int separator = vcl_web_decimal_separator(known);
+    return separator != 0 ? static_cast<char>(separator) : '.';
 }
 
 std::optional<String> LoadResource(const String& name) {

@@ -326,11 +326,21 @@ mergeInto(LibraryManager.library, {
     },
 
     // The decimal separator of the browser's language, if it is one character
-    // of Latin-1. The browser's number formats take it a while to load: they
-    // are asked for as soon as this script has run, while the program compiles.
-    $VclWeb__postset: 'setTimeout(VclWeb.decimalSeparator);',
+    // of Latin-1; 0 while it is not known yet. The browser's number formats
+    // take it a while to load, so they are first asked for once the window
+    // has painted: then handler is queued, before anything the user does.
     vcl_web_decimal_separator__deps: ['$VclWeb'],
-    vcl_web_decimal_separator: function () {
-        return VclWeb.decimalSeparator();
+    vcl_web_decimal_separator: function (handler) {
+        if (VclWeb.decimal !== undefined) return VclWeb.decimal;
+        if (!VclWeb.askedDecimal) {
+            VclWeb.askedDecimal = true;
+            requestAnimationFrame(function () {
+                setTimeout(function () {
+                    VclWeb.decimalSeparator();
+                    VclWeb.push(handler);
+                });
+            });
+        }
+        return 0;
     },
 });
