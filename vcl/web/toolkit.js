@@ -45,8 +45,17 @@ mergeInto(LibraryManager.library, {
             }
             return region;
         },
+        // Texts to and from the program's memory, with no help from the
+        // generated runtime, whose helpers differ between emscripten versions.
         text: function (pointer, length) {
-            return UTF16ToString(pointer, length * 2);
+            return new TextDecoder('utf-16le').decode(HEAPU8.subarray(pointer, pointer + length * 2));
+        },
+        writeText: function (text, pointer, length) {
+            for (let i = 0; i < length && i < text.length; ++i) HEAPU16[(pointer >> 1) + i] = text.charCodeAt(i);
+        },
+        // A text of ASCII or UTF-8 bytes ending with a zero byte.
+        bytes: function (pointer) {
+            return new TextDecoder().decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
         },
         // The fonts the descriptions name, then faces with their metrics.
         fontFamily: function (name) {
@@ -213,22 +222,22 @@ mergeInto(LibraryManager.library, {
     // The text that vcl_web_text_length measured, as UTF-16 into the buffer.
     vcl_web_copy_text__deps: ['$VclWeb'],
     vcl_web_copy_text: function (pointer, length) {
-        stringToUTF16(VclWeb.lastText, pointer, length * 2 + 2);
+        VclWeb.writeText(VclWeb.lastText, pointer, length);
     },
 
     // A colour as CSS gives it: a keyword of a system colour, or rgb().
     vcl_web_set_colours__deps: ['$VclWeb'],
     vcl_web_set_colours: function (number, background, text) {
         const node = VclWeb.nodes[number];
-        node.style.backgroundColor = background ? UTF8ToString(background) : '';
-        node.style.color = text ? UTF8ToString(text) : '';
+        node.style.backgroundColor = background ? VclWeb.bytes(background) : '';
+        node.style.color = text ? VclWeb.bytes(text) : '';
     },
 
     // The colour the browser gives a system colour now, as 0xRRGGBB; kept
     // until the scheme changes, for each asking makes the page work out its style.
     vcl_web_system_rgb__deps: ['$VclWeb'],
     vcl_web_system_rgb: function (pointer) {
-        const keyword = UTF8ToString(pointer);
+        const keyword = VclWeb.bytes(pointer);
         if (!(keyword in VclWeb.systemColours)) {
             const probe = document.createElement('span');
             probe.style.color = keyword;
@@ -245,7 +254,7 @@ mergeInto(LibraryManager.library, {
     vcl_web_set_font__deps: ['$VclWeb'],
     vcl_web_set_font: function (number, name, pixels, bold, italic, underline, strikeOut) {
         const style = VclWeb.nodes[number].style;
-        style.fontFamily = VclWeb.fontFamily(UTF8ToString(name));
+        style.fontFamily = VclWeb.fontFamily(VclWeb.bytes(name));
         style.fontSize = pixels + 'px';
         style.fontWeight = bold ? 'bold' : 'normal';
         style.fontStyle = italic ? 'italic' : 'normal';

@@ -4,26 +4,29 @@
 mergeInto(LibraryManager.library, {
     $VclTest: {
         form: null,
-        result: '',
+        result: new Uint8Array(0),
         shows: null,
         find: function (name) {
             const node = VclTest.form && VclTest.form.querySelector('[data-name="' + CSS.escape(name) + '"]');
             if (!node) throw new Error('no control ' + name);
             return node;
         },
+        // UTF-8 to and from the program's memory, with no help from the
+        // generated runtime, whose helpers differ between emscripten versions.
         name: function (pointer) {
-            return UTF8ToString(pointer);
+            return new TextDecoder().decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
         },
         // A result for the C++ side, which asks its length and then copies it.
         give: function (text) {
-            VclTest.result = String(text);
-            return lengthBytesUTF8(VclTest.result);
+            VclTest.result = new TextEncoder().encode(String(text));
+            return VclTest.result.length;
         },
     },
 
     vcl_test_result__deps: ['$VclTest'],
     vcl_test_result: function (buffer, size) {
-        stringToUTF8(VclTest.result, buffer, size);
+        HEAPU8.set(VclTest.result.subarray(0, size - 1), buffer);
+        HEAPU8[buffer + Math.min(VclTest.result.length, size - 1)] = 0;
     },
 
     vcl_test_find_form__deps: ['$VclTest'],
@@ -142,8 +145,8 @@ mergeInto(LibraryManager.library, {
     vcl_test_input__deps: ['$VclTest'],
     vcl_test_input: function (action, first, x, y) {
         return Asyncify.handleSleep(function (wakeUp) {
-            const name = UTF8ToString(action);
-            const values = name === 'click' ? [x, y] : [UTF8ToString(first)];
+            const name = VclTest.name(action);
+            const values = name === 'click' ? [x, y] : [VclTest.name(first)];
             globalThis.vclTestInput(name, ...values).then(function () { wakeUp(0); });
         });
     },
