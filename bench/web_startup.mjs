@@ -1,5 +1,5 @@
 // Web start-up benchmark, in headless Chromium: the time from navigation to
-// the painted window, for the site beside a static page with the same 13
+// the painted window (the first paint with content), for the site beside a static page with the same 13
 // controls at the same places and no script (the floor), in interleaved
 // rounds, each in a fresh browser context (no cache, no service worker);
 // then the time from a click on "Calcula Raizes" to the next frame that
@@ -63,22 +63,13 @@ const server = http.createServer((request, response) => {
 await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
-// Resolves, in the page, with the time of the frame after the window shows.
+// Resolves, in the page, with the time of its first paint with content:
+// the frame that shows the window, as nothing else in either page paints.
 const painted = () => new Promise(resolve => {
-    const shown = () => {
-        const form = document.querySelector('.vcl-form');
-        return form && !form.hidden && form.querySelector('button');
-    };
-    const frame = () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
-    if (shown()) {
-        frame();
-        return;
-    }
-    new MutationObserver((_, observer) => {
-        if (!shown()) return;
-        observer.disconnect();
-        frame();
-    }).observe(document, {subtree: true, childList: true, attributes: true});
+    new PerformanceObserver(list => {
+        const first = list.getEntriesByName('first-contentful-paint')[0];
+        if (first) resolve(first.startTime);
+    }).observe({type: 'paint', buffered: true});
 });
 
 const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
