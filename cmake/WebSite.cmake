@@ -15,12 +15,19 @@ string(SUBSTRING "${RAIZES_SITE_DIGEST}" 0 16 RAIZES_SITE_DIGEST)
 string(JOIN ", " RAIZES_SITE_FILES ${names})
 configure_file("${TEMPLATE}" "${SITE}/sw.js" @ONLY)
 
+# The zip is made from copies, so that the site's own files keep the times
+# the build gave them and a build with nothing new does nothing.
 set(all ${FILES} sw.js)
 list(SORT all)
+set(staging "${ZIP}.files")
+file(REMOVE_RECURSE "${staging}")
+file(MAKE_DIRECTORY "${staging}")
 foreach(file ${all})
-    file(CHMOD "${SITE}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    execute_process(COMMAND touch -d "@${EPOCH}" "${SITE}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+    file(COPY_FILE "${SITE}/${file}" "${staging}/${file}")
+    file(CHMOD "${staging}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    execute_process(COMMAND touch -d "@${EPOCH}" "${staging}/${file}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 file(REMOVE "${ZIP}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -D "${ZIP}" ${all}
-    WORKING_DIRECTORY "${SITE}" COMMAND_ERROR_IS_FATAL ANY)
+    WORKING_DIRECTORY "${staging}" COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE "${staging}")
