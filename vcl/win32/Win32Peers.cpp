@@ -92,10 +92,15 @@ HWND CheckedWindow(HWND window) {
     return window;
 }
 
-HWND CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
-    return CheckedWindow(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-                                         GetModuleHandleW(nullptr), nullptr));
+// A control's window made whole, with its text, place and visibility: each
+// of them set afterwards would be a round of messages more.
+HWND CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
+                   const backend::PeerState& state, int dpi) {
+    const auto scaled = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    return CheckedWindow(CreateWindowExW(
+        extendedStyle, windowClass, ToWide(state.text).c_str(), WS_CHILD | style | (state.visible ? WS_VISIBLE : 0),
+        scaled(state.left), scaled(state.top), scaled(state.width), scaled(state.height), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)), GetModuleHandleW(nullptr), nullptr));
 }
 
 HWND CreateForm() {
@@ -245,6 +250,18 @@ void Win32Peer::SetFont(const TFont& font) {
     ApplyFont();
 }
 
+void Win32Peer::TakeState(const backend::PeerState& state) {
+    bounds_ = {state.left, state.top, state.width, state.height};
+    SetName(state.name);
+    font_ = state.font;
+    textColor_ = state.font.Color;
+    ApplyFont();
+    if (state.color) SetColor(*state.color);
+    backdrop_ = state.backdrop;
+    if (!state.accessibleName.empty()) SetAccessibleName(state.accessibleName);
+    StateTaken();
+}
+
 void Win32Peer::ApplyFont() {
     const TFont& font = *font_;
     const HFONT old = fontHandle_;
@@ -331,6 +348,19 @@ void FormPeer::ApplyIcons() {
     }
 }
 
+void FormPeer::OrderTabStops(const std::vector<HWND>& order) {
+    // A form being built hears of its order once for each control and each
+    // tab order it reads; each move is a round of messages.
+    std::size_t same = 0;
+    while (same < order.size() && same < tabStops_.size() && order[same] == tabStops_[same]) ++same;
+    HWND previous = same == 0 ? HWND_TOP : order[same - 1];
+    for (std::size_t i = same; i < order.size(); ++i) {
+        SetWindowPos(order[i], previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = order[i];
+    }
+    tabStops_ = order;
+}
+
 void FormPeer::Painted() {
     if (painted_) return;
     painted_ = true;
@@ -399,6 +429,8 @@ public:
     }
 
 protected:
+    // Made at its described size: it grows to its caption in its font.
+    void StateTaken() override { ApplyBounds(); }
     void ApplyBounds() override {
         const SIZE caption = CaptionSize();
         SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
@@ -537,24 +569,36 @@ namespace vcl::backend {
 namespace {
 
 template <class Kind = win32::Win32Peer>
-std::unique_ptr<win32::Win32Peer> MakeControl(win32::FormPeer& form, const wchar_t* windowClass, DWORD style,
-                                              DWORD extendedStyle, std::function<void()> clicked = nullptr) {
-    return std::make_unique<Kind>(win32::CreateControl(windowClass, style, extendedStyle, form.Handle()),
-                                  std::move(clicked), &form);
+std::unique_ptr<win32::Win32Peer> MakeControl(win32::FormPeer& form, const PeerState& state, const wchar_t* windowClass,
+                                              DWORD style, DWORD extendedStyle,
+                                              std::function<void()> clicked = nullptr) {
+    auto control = std::make_unique<Kind>(
+        win32::CreateControl(windowClass, style, extendedStyle, form.Handle(), state, form.Dpi()), std::move(clicked),
+        &form);
+    control->TakeState(state);
+    return control;
 }
 
-std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
+// A form takes its state as every backend's peers do; a control is made
+// with its text, place and visibility, and takes the rest.
+std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, const PeerState& state,
+                                           std::function<void()> clicked) {
     using namespace vcl::win32;
-    if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
+    if (kind == PeerKind::Form) {
+        auto form = std::make_unique<FormPeer>();
+        ApplyState(*form, state);
+        return form;
+    }
     // Controls sit on forms, on every backend.
     auto* const parentForm = dynamic_cast<FormPeer*>(parent);
     if (parentForm == nullptr) throw Exception("A control can be placed only on a form.");
     FormPeer& form = *parentForm;
     switch (kind) {
-        case PeerKind::Edit: return MakeControl(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+        case PeerKind::Edit: return MakeControl(form, state, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         // A caption never wraps onto a hidden second line.
-        case PeerKind::Label: return MakeControl<LabelPeer>(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
-        case PeerKind::Button: return MakeControl(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
+        case PeerKind::Label: return MakeControl<LabelPeer>(form, state, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
+        case PeerKind::Button:
+            return MakeControl(form, state, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }
     return nullptr;
@@ -563,19 +607,16 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, std::fun
 }  // namespace
 
 std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked) {
-    std::unique_ptr<win32::Win32Peer> peer = MakePeer(kind, parent, std::move(clicked));
-    ApplyState(*peer, state);
-    return peer;
+    return MakePeer(kind, parent, state, std::move(clicked));
 }
 
 // The dialog manager moves the focus in the order of the windows.
 void SetTabOrder(const std::vector<Peer*>& order) {
-    HWND previous = HWND_TOP;
-    for (Peer* peer : order) {
-        const HWND handle = static_cast<win32::Win32Peer*>(peer)->Handle();
-        SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = handle;
-    }
+    if (order.empty()) return;
+    std::vector<HWND> handles;
+    for (Peer* peer : order) handles.push_back(static_cast<win32::Win32Peer*>(peer)->Handle());
+    win32::FormPeer* const form = win32::FormPeer::Find(GetParent(handles.front()));
+    if (form != nullptr) form->OrderTabStops(handles);
 }
 
 }  // namespace vcl::backend

@@ -62,6 +62,9 @@ public:
     // does only once it has painted.
     void ApplyAccessibleName();
 
+    // A new control's state, but the text, place and visibility it was made with.
+    void TakeState(const backend::PeerState& state);
+
     void Clicked() const;
     // The pixels per inch the control is drawn at: its monitor's.
     virtual int Dpi() const;
@@ -83,6 +86,8 @@ protected:
     int Scaled(int length) const { return MulDiv(length, Dpi(), 96); }
     // Places and sizes the native window at the control's DPI.
     virtual void ApplyBounds();
+    // Once a new control has its whole state.
+    virtual void StateTaken() {}
     HFONT FontHandle() const { return fontHandle_; }
 
     struct Bounds {
@@ -123,7 +128,13 @@ public:
     // for any other window, which the form never trusts with a call.
     const Win32Peer* Control(HWND handle) const;
     void Adopt(Win32Peer& control) { controls_.push_back(&control); }
-    void Release(Win32Peer& control) { std::erase(controls_, &control); }
+    void Release(Win32Peer& control) {
+        std::erase(controls_, &control);
+        std::erase(tabStops_, control.Handle());
+    }
+    // Puts the tab stops in this order, which the dialog manager follows:
+    // only those from the first that is not where it was.
+    void OrderTabStops(const std::vector<HWND>& order);
 
     // The window has painted: the accessibility interface, and the libraries
     // it loads, come only now, so that nothing waits for them at start.
@@ -140,6 +151,7 @@ private:
     void ApplyIcons();
 
     std::vector<Win32Peer*> controls_;
+    std::vector<HWND> tabStops_;  // as last put in order
     int dpi_;
     bool painted_ = false;
     struct Icon {
