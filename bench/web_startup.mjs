@@ -6,10 +6,9 @@
 // shows the root. Usage: web_startup.mjs SITE_DIR [ROUNDS]   (default 31)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
+import {launch, serve} from '../tests/web/chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, roundsText] = process.argv.slice(2);
@@ -43,25 +42,8 @@ function staticPage() {
 </main></body></html>`;
 }
 
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
-const reference = staticPage();
-const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
-    if (name === 'static.html') {
-        response.writeHead(200, {'Content-Type': types['.html']}).end(reference);
-        return;
-    }
-    const file = path.join(site, name);
-    if (!/^[\w.-]+$/.test(name) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await serve(site, {'static.html': staticPage()});
+const origin = server.origin;
 
 // Resolves, in the page, with the time of its first paint with content:
 // the frame that shows the window, as nothing else in either page paints.
@@ -72,12 +54,7 @@ const painted = () => new Promise(resolve => {
     }).observe({type: 'paint', buffered: true});
 });
 
-const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
-if (process.getuid?.() === 0) flags.push('--no-sandbox');
-const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
-const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+const browser = await launch();
 const times = {site: [], static: []};
 for (let round = 0; round < rounds; ++round) {
     for (const [kind, url] of [['site', '/'], ['static', '/static.html']]) {
@@ -128,7 +105,6 @@ for (let i = 0; i < 100; ++i) {
     clicks.push(await page.evaluate(() => window.vclRepaint));
 }
 await browser.close();
-fs.rmSync(profile, {recursive: true, force: true});
 server.close();
 
 const median = list => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];

@@ -51,9 +51,3 @@ control_middle() {
     read -r left top width height < <(control_place "$1") || fail "the form description has no control $1"
     echo "$((left + width / 2)) $((top + height / 2))"
 }
-
-# client_size: "WIDTH HEIGHT" of the window's client area at 96 DPI.
-client_size() {
-    awk '$2 == "=" && $1 == "ClientWidth" { w = $3 } $2 == "=" && $1 == "ClientHeight" { h = $3 }
-         END { print w, h }' "$form_description"
-}

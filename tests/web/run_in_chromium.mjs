@@ -4,12 +4,10 @@
 // that runs the test, prints what the test prints, and ends with the test's
 // exit code. The test's driver asks it for real input (mouse, keys) through
 // Chromium's DevTools protocol, which a page cannot make itself.
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
+import {launch, serve} from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [test, ...testArguments] = process.argv.slice(2);
@@ -26,36 +24,13 @@ const page = `<!doctype html>
 <link rel="stylesheet" href="raizes.css">
 <script src="arguments.js"></script><script src="${path.basename(test)}"></script>
 </head><body><main id="vcl-screen"></main></body></html>`;
-const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css', '.html': 'text/html',
-    '.svg': 'image/svg+xml'};
-
-const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname);
-    let body = null;
-    if (name === '' || name === 'index.html') body = page;
-    else if (name === 'arguments.js') body = `var Module = {arguments: ${JSON.stringify(testArguments)}};`;
-    else if (name === 'raizes.css') body = fs.readFileSync(styleSheet);
-    else if (name === 'raizes.svg') body = fs.readFileSync(path.resolve(here, '../../app/icon/raizes.svg'));
-    else if (/^[\w.-]+\.(js|wasm)$/.test(name) && fs.existsSync(path.join(folder, name))) {
-        body = fs.readFileSync(path.join(folder, name));
-    }
-    if (body === null) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(name) || '.html'] || 'application/octet-stream'});
-    response.end(body);
+const server = await serve(folder, {
+    'index.html': page,
+    'arguments.js': `var Module = {arguments: ${JSON.stringify(testArguments)}};`,
+    'raizes.css': fs.readFileSync(styleSheet),
+    'raizes.svg': fs.readFileSync(path.resolve(here, '../../app/icon/raizes.svg')),
 });
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-
-// Debian's Chromium, or the one a setting names. As root it runs only
-// without its sandbox; a user's tests keep it.
-const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic', '--disable-dev-shm-usage', '--font-render-hinting=none'];
-if (process.getuid?.() === 0) flags.push('--no-sandbox');
-const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
-const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+const browser = await launch(['--font-render-hinting=none']);
 let code = 1;
 try {
     const tab = await browser.newPage();
@@ -88,7 +63,7 @@ try {
         }
         return 0;
     });
-    await tab.goto(`http://127.0.0.1:${server.address().port}/`);
+    await tab.goto(server.origin + '/');
     const timeout = new Promise(resolve => setTimeout(() => {
         console.log('the test did not end within 300 seconds');
         resolve(1);
@@ -97,6 +72,5 @@ try {
 } finally {
     await browser.close();
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
 }
 process.exit(code);

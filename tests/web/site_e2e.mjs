@@ -3,28 +3,14 @@
 // clicked, read back; its accessibility tree as screen readers get it;
 // the browser's dark scheme and language; and, after one visit, offline.
 // Usage: site_e2e.mjs SITE_DIR SCREENSHOT_DIR
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launch, serve} from './chromium.mjs';
 
 const [site, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
-const server = http.createServer((request, response) => {
-    let name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
-    const file = path.join(site, name);
-    if (!/^[\w.-]+$/.test(name) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await serve(site);
+const origin = server.origin;
 
 let passed = 0;
 const failures = [];
@@ -36,21 +22,6 @@ function check(condition, what) {
         console.log('FAIL: ' + what);
         failures.push(what);
     }
-}
-
-const chromium = process.env.RAIZES_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-async function launch() {
-    const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-        '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
-    if (process.getuid?.() === 0) flags.push('--no-sandbox');
-    const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
-    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
-    browser.profile = profile;
-    return browser;
-}
-async function close(browser) {
-    await browser.close();
-    fs.rmSync(browser.profile, {recursive: true, force: true});
 }
 
 // A page of the site, with what it asked for and what it was refused.
@@ -191,7 +162,7 @@ try {
     await solve(dark, '3', '1', '-1');
     await dark.screenshot({path: path.join(shots, 'web-dark.png')});
 } finally {
-    await close(english);
+    await english.close();
 }
 
 const portuguese = await launch();
@@ -200,7 +171,7 @@ try {
     await solve(page, '1', '0', '-2');
     check(await value(page, 'Edit4') === '1,4142135', 'in pt-BR the decimal separator is a comma');
 } finally {
-    await close(portuguese);
+    await portuguese.close();
 }
 
 server.close();

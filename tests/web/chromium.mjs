@@ -1,0 +1,49 @@
+// What the web tests and the benchmark share: a static server on 127.0.0.1,
+// and Debian's headless Chromium with a profile of its own.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
+
+// Serves the files of one folder by their names, as a static host does, and
+// the pages given by name in place of files (a string or bytes); a bare
+// address is index.html. Resolves with the origin and a close().
+export async function serve(folder, pages = {}) {
+    const server = http.createServer((request, response) => {
+        const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
+        const file = path.join(folder, name);
+        let body = pages[name];
+        if (body === undefined && /^[\w.-]+$/.test(name) && fs.existsSync(file)) body = fs.readFileSync(file);
+        if (body === undefined) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
+        response.end(body);
+    });
+    await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+    return {origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+}
+
+// Debian's Chromium, or the one RAIZES_CHROMIUM names, with no network of
+// its own. As root it runs only without its sandbox; a user's keeps it.
+// close() also removes its profile.
+export async function launch(extraFlags = []) {
+    const chromium = process.env.RAIZES_CHROMIUM ||
+        execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+    const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--disable-quic', '--disable-dev-shm-usage', ...extraFlags];
+    if (process.getuid?.() === 0) flags.push('--no-sandbox');
+    const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
+    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    };
+    return browser;
+}
