@@ -11,18 +11,19 @@ const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 
 // Serves the files of one folder by their names, as a static host does, and
 // the pages given by name in place of files (a string or bytes); a bare
-// address is index.html. Resolves with the origin and a close().
-export async function serve(folder, pages = {}) {
+// address is index.html. The folder may be a function that says which it
+// is now; headers go with every file. Resolves with the origin and a close().
+export async function serve(folder, pages = {}, headers = {}) {
     const server = http.createServer((request, response) => {
         const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
-        const file = path.join(folder, name);
+        const file = path.join(typeof folder === 'function' ? folder() : folder, name);
         let body = pages[name];
         if (body === undefined && /^[\w.-]+$/.test(name) && fs.existsSync(file)) body = fs.readFileSync(file);
         if (body === undefined) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
+        response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream', ...headers});
         response.end(body);
     });
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));

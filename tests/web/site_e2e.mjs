@@ -1,28 +1,20 @@
 // The web site end to end in headless Chromium, as a user meets it: served
 // on 127.0.0.1 as any static host serves it, typed into with real keys,
 // clicked, read back; its accessibility tree as screen readers get it;
-// the browser's dark scheme and language; and, after one visit, offline.
+// the browser's dark scheme and language. Its life across visits (offline,
+// updates, back and forward) is site_life.mjs'.
 // Usage: site_e2e.mjs SITE_DIR SCREENSHOT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import {launch, serve} from './chromium.mjs';
+import {checker, click, solve, value} from './site_user.mjs';
 
 const [site, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
 const server = await serve(site);
 const origin = server.origin;
 
-let passed = 0;
-const failures = [];
-function check(condition, what) {
-    if (condition) {
-        console.log('ok: ' + what);
-        ++passed;
-    } else {
-        console.log('FAIL: ' + what);
-        failures.push(what);
-    }
-}
+const check = checker();
 
 // A page of the site, with what it asked for and what it was refused.
 async function open(browser, scheme, language) {
@@ -44,29 +36,6 @@ async function open(browser, scheme, language) {
     return page;
 }
 
-const middle = async (page, name) => {
-    const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
-    return [box.x + box.width / 2, box.y + box.height / 2];
-};
-async function click(page, name) {
-    const [x, y] = await middle(page, name);
-    await page.mouse.click(x, y);
-}
-async function type(page, name, text) {
-    await click(page, name);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyA');
-    await page.keyboard.up('Control');
-    await page.keyboard.press('Delete');
-    await page.keyboard.type(text);
-}
-const value = (page, name) => page.$eval(`[data-name="${name}"]`, node => node.value);
-async function solve(page, a, b, c) {
-    await type(page, 'Edit1', a);
-    await type(page, 'Edit2', b);
-    await type(page, 'Edit3', c);
-    await click(page, 'Button1');
-}
 const openBox = page => page.$('dialog.vcl-message[open]');
 
 const english = await launch();
@@ -141,15 +110,6 @@ try {
         (await indexedDB.databases()).length + document.cookie.length);
     check(stored === 0, 'the page stores nothing of the user');
 
-    // After that one visit: no network, and a reload still calculates.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.setOfflineMode(true);
-    await page.reload();
-    await page.waitForSelector('.vcl-form:not([hidden])');
-    await solve(page, '1', '-3', '2');
-    check(await value(page, 'Edit4') === '2', 'offline, after one visit, it opens and calculates');
-    await page.setOfflineMode(false);
-
     const dark = await open(english, 'dark', 'en-US');
     const colours = await dark.evaluate(() => ({
         page: getComputedStyle(document.body).backgroundColor,
@@ -175,5 +135,4 @@ try {
 }
 
 server.close();
-console.log(`${passed} passed, ${failures.length} failed`);
-process.exit(failures.length === 0 ? 0 : 1);
+check.finish();

@@ -57,7 +57,9 @@ void SetApplicationIcon(const String&) {}
 void SetApplicationId(const String&) {}
 void SetApplicationName(const String&) {}
 
-// Runs until the form is closed, which in a page is when the page goes away.
+// Runs until the form is closed. The page itself never closes it: the browser
+// ends the program with a discarded page, and keeps it whole in its
+// back/forward cache or while the page is frozen.
 void RunUntilClosed(Peer& form) {
     bool closed = false;
     auto& peer = static_cast<web::WebPeer&>(form);

@@ -101,8 +101,10 @@ mergeInto(LibraryManager.library, {
 
     // kind: 0 form, 1 edit, 2 label, 3 button. A form is a region of the
     // page; its controls sit in it at their places. A button queues its
-    // handler when clicked; a form when it is closed, which the page is
-    // when it goes away.
+    // handler when clicked; a form when it is closed. A page is never
+    // closed by the program: hidden, it may come back from the browser's
+    // back/forward cache or be resumed after being frozen, with its window
+    // as it was; discarded, it takes the program with it.
     vcl_web_create__deps: ['$VclWeb'],
     vcl_web_create: function (kind, parent, handler) {
         let node;
@@ -122,7 +124,6 @@ mergeInto(LibraryManager.library, {
                 (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
             });
             VclWeb.announcements();
-            addEventListener('pagehide', function () { if (node.isConnected) VclWeb.push(handler); });
             (document.getElementById('vcl-screen') || document.body).appendChild(node);
         } else {
             if (kind === 1) {

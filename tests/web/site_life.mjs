@@ -1,0 +1,193 @@
+// The site's life beyond one visit, in headless Chromium, as users meet it:
+// opened again at each of its addresses with its server's process ended;
+// updated to a new version by a host that lets the browser cache files;
+// back from another page, and resumed after being frozen; and refused
+// inside another site's frame when served with the headers a host should
+// send (scripts/web_server.py, which also serves the offline rows).
+// Usage: site_life.mjs SITE_DIR
+import {spawn} from 'node:child_process';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {launch, serve} from './chromium.mjs';
+import {calculates, checker, click, value} from './site_user.mjs';
+
+const [site] = process.argv.slice(2);
+const here = path.dirname(fileURLToPath(import.meta.url));
+const check = checker();
+
+// The host's own server, as a process that can be ended for real.
+async function host(folder) {
+    const child = spawn('python3', [path.resolve(here, '../../scripts/web_server.py'), folder],
+        {stdio: ['ignore', 'pipe', 'ignore']});
+    const ended = new Promise(resolve => child.once('exit', resolve));
+    const origin = await new Promise((resolve, reject) => {
+        child.stdout.once('data', data => resolve(data.toString().match(/http:\/\/[\d.:]+/)[0]));
+        ended.then(code => reject(new Error(`web_server.py ended with ${code}`)));
+    });
+    return {origin, stop: () => { child.kill(); return ended; }};
+}
+
+async function offline() {
+    const browser = await launch();
+    const server = await host(site);
+    try {
+        const first = await browser.newPage();
+        await first.goto(server.origin + '/');
+        check(await calculates(first), 'served with the headers a host should send, the site calculates');
+        const compressed = await first.evaluate(() => performance.getEntriesByType('resource')
+            .filter(entry => /raizes\.(js|wasm)$/.test(entry.name))
+            .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
+        check(compressed, 'its code comes compressed');
+        await first.evaluate(() => navigator.serviceWorker.ready);
+        await server.stop();
+        for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
+            const page = await browser.newPage();
+            await page.goto(server.origin + address).catch(() => {});
+            check(await calculates(page), `with its server ended, ${address} opens and calculates`);
+            await page.close();
+        }
+    } finally {
+        await server.stop();
+        await browser.close();
+    }
+}
+
+// A second build of the site that differs from the first in every file the
+// page runs, and so in the worker's digest, as a new release does.
+function buildB(folder) {
+    const b = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-site-b-'));
+    fs.cpSync(folder, b, {recursive: true});
+    const append = (name, bytes) => fs.appendFileSync(path.join(b, name), bytes);
+    append('index.html', '<!-- B -->\n');
+    append('raizes.css', '/* B */\n');
+    append('raizes.js', '// B\n');
+    append('raizes.wasm', Buffer.from([0, 3, 1, 0x62, 0x42]));  // a custom section "b"
+    const digest = crypto.createHash('sha256');
+    for (const name of fs.readdirSync(b).sort()) if (name !== 'sw.js') digest.update(fs.readFileSync(path.join(b, name)));
+    const worker = path.join(b, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8')
+        .replace(/PREFIX \+ '[0-9a-f]+'/, `PREFIX + '${digest.digest('hex').slice(0, 16)}'`));
+    return b;
+}
+
+// Which version each of the page's files is, told by its size.
+const PAGE_FILES = ['index.html', 'raizes.css', 'raizes.js', 'raizes.wasm'];
+const cacheName = folder =>
+    'raizes-' + fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/PREFIX \+ '([0-9a-f]+)'/)[1];
+const sizes = folder => PAGE_FILES.map(name => fs.statSync(path.join(folder, name)).size);
+async function versions(page, a, b) {
+    const loaded = await page.evaluate(files => files.map(name => {
+        const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+        const entry = name === 'index.html' ? entries[0] : entries.find(e => new URL(e.name).pathname.endsWith('/' + name));
+        return entry ? entry.decodedBodySize : -1;
+    }), PAGE_FILES);
+    return loaded.map((size, i) => size === a[i] ? 'A' : size === b[i] ? 'B' : '?').join('');
+}
+
+async function update() {
+    // A host whose files the browser may keep for ten minutes without asking.
+    let folder = site;
+    const server = await serve(() => folder, {},
+        {'Cache-Control': 'max-age=600', 'Last-Modified': 'Tue, 22 Dec 2026 00:00:00 GMT'});
+    const origin = server.origin;
+    const b = buildB(site);
+    const [sizesA, sizesB] = [sizes(site), sizes(b)];
+    const browser = await launch();
+    try {
+        const page = await browser.newPage();
+        await page.goto(origin + '/');
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.evaluate(() => caches.open('another-app').then(cache => cache.put('/kept', new Response('kept'))));
+        await page.reload();
+        check(await versions(page, sizesA, sizesB) === 'AAAA', 'A, kept by its worker, opens whole');
+
+        folder = b;
+        await page.reload();
+        check(await versions(page, sizesA, sizesB) === 'AAAA',
+            'B on the server: the page opened is still all A, at once from its cache');
+        const swapped = await page.waitForFunction(async (a, b) => {
+            const names = await caches.keys();
+            return names.includes(b) && !names.includes(a);
+        }, {timeout: 15000, polling: 100}, cacheName(site), cacheName(b)).then(() => true, () => false);
+        check(swapped, "B is fetched while A runs, and takes over from A's cache");
+        check(await calculates(page) && await versions(page, sizesA, sizesB) === 'AAAA',
+            'the open page goes on calculating with A');
+
+        await page.reload();
+        check(await versions(page, sizesA, sizesB) === 'BBBB' && await calculates(page),
+            'the next load is all B, and calculates');
+        const kept = await page.evaluate(() => caches.keys());
+        check(kept.length === 2 && kept.includes('another-app'),
+            `A's cache is gone, B's and another app's stay: ${kept.join(', ')}`);
+    } finally {
+        await browser.close();
+        server.close();
+        fs.rmSync(b, {recursive: true, force: true});
+    }
+}
+
+// Away to another page of the site's origin and back; frozen and resumed.
+async function pageLife() {
+    const server = await serve(site, {'other.html': '<!doctype html><title>Outra</title><p>Outra página</p>'});
+    const browser = await launch();
+    try {
+        const page = await browser.newPage();
+        await page.goto(server.origin + '/');
+        check(await calculates(page), 'the site calculates');
+        await page.evaluate(() => addEventListener('pageshow', event => { window.restored = event.persisted; }));
+        await page.goto(server.origin + '/other.html');
+        await page.goBack();
+        const restored = await page.evaluate(() => window.restored === true);
+        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(page, 'Edit4') === '2';
+        check(restored && shown, 'back from another page, restored from the back/forward cache: ' +
+            `the window is there with its roots (restored ${restored}, shown ${shown})`);
+        check(await calculates(page), 'and it calculates');
+
+        const cdp = await page.target().createCDPSession();
+        const freezeAndResume = async () => {
+            await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+            await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+        };
+        await click(page, 'Button2');
+        await freezeAndResume();
+        check(await calculates(page), 'frozen and resumed, it answers clicks and keys');
+        await click(page, 'Button3');
+        await page.waitForSelector('dialog[open]');
+        await freezeAndResume();
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.querySelector('dialog[open]'), {timeout: 5000}).catch(() => {});
+        check(!await page.$('dialog[open]') && await calculates(page),
+            'frozen and resumed with "Instruções" open, Enter closes it and the window calculates');
+    } finally {
+        await browser.close();
+        server.close();
+    }
+}
+
+// Another site's page that frames this one.
+async function framing() {
+    const server = await host(site);
+    const other = await serve(site, {'frame.html': `<!doctype html><iframe src="${server.origin}/"></iframe>`});
+    const browser = await launch();
+    try {
+        const page = await browser.newPage();
+        await page.goto(other.origin + '/frame.html');
+        await new Promise(resolve => setTimeout(resolve, 1000));
+        const frame = page.frames().find(candidate => candidate !== page.mainFrame());
+        const inside = frame ? await frame.$('.vcl-form').then(node => node !== null, () => false) : false;
+        check(!inside, 'served as a host should, the site refuses to show inside another site\'s frame');
+    } finally {
+        await browser.close();
+        other.close();
+        await server.stop();
+    }
+}
+
+await offline();
+await update();
+await pageLife();
+await framing();
+check.finish();
