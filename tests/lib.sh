@@ -20,6 +20,10 @@ wait_until() {
 # to end (default 10 seconds); returns 1 if it is still running.
 ended() { timeout "${2:-10}" tail --pid="$1" -f /dev/null; }
 
+# The program's window on an X display, by the start of its caption.
+# shellcheck disable=SC2034  # for the scripts that source this
+caption_pattern='^Calcula Raizes da Equa'
+
 # The program's message boxes on the X display, by their caption.
 message_box_closed() { ! xdotool search --onlyvisible --name '^Raizes$' >/dev/null; }
 # press_return_in WINDOW: with the pointer on its middle, as a user's would be.

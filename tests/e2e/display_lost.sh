@@ -12,7 +12,7 @@ log=$(mktemp)
 at_exit 'rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null'
 "$raizes" 2>"$log" &
 pid=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa' >/dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern" >/dev/null ||
     fail "the window did not appear: $(cat "$log")"
 kill "$xvfb_pid"
 code=0

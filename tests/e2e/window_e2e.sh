@@ -10,11 +10,12 @@ icon_sizes=$3
 here=$(dirname "$0")
 source "$here/../lib.sh"
 source "$here/xvfb.sh"
+source "$here/x_user.sh"
 
 # Arguments are not the program's business, nor the toolkit's.
 "$raizes" -platform offscreen -style windows &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern")
 caption=$(xdotool getwindowname "$window")
 [ "$caption" = "Calcula Raizes da Equaçao do 2º Grau" ] || fail "caption is '$caption'"
 
@@ -35,36 +36,6 @@ sizes=$(sed 's/:[0-9a-f]*//g' <<<"$images")
     fail "the window's icon has the images '$images'"
 ! tr ' ' '\n' <<<"$images" | grep -qv ':ff008080$' || fail "the window's icon has the colours '$images'"
 echo "ok: the window's class is the entry's, and its icon has every size docks use, in its colours"
-
-click() {
-    # shellcheck disable=SC2046  # the middle is two words, X and Y
-    xdotool mousemove --window "$window" $(control_middle "$1") click 1
-    sleep 0.1
-}
-type_into() {
-    click "$1"
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 20 -- "$2"
-}
-read_box() {
-    # An empty box copies nothing, so the clipboard is emptied first.
-    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
-    click "$1"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.1
-    xclip -o -selection clipboard 2>/dev/null || true
-}
-expect_box() {
-    local text
-    text=$(read_box "$1")
-    [ "$text" = "$2" ] || fail "$1 shows '$text', expected '$2'"
-}
-answer_message() {
-    local box
-    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "no message box for $1"
-    press_return_in "$box"
-    wait_until 5 message_box_closed || fail "the message box for $1 did not close"
-}
 
 type_into Edit1 1
 type_into Edit2 -3

@@ -68,7 +68,7 @@ passed=$((passed + 1))
 
 "$root/usr/bin/raizes" &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa') ||
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
     fail "the installed program showed no window"
 "$close_window" "$window"
 wait "$pid" || fail "the installed program ended with $?"

@@ -52,7 +52,7 @@ program='C:\Program Files\Raizes\raizes.exe'
 start_program() {
     wine "$program" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa') ||
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
         fail "the installed program showed no window"
 }
 # A box open, so that the program does not end when asked to close:

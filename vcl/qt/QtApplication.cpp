@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,20 @@ std::vector<HeldMessage> heldMessages;
     std::_Exit(1);
 }
 
+// A launcher may start the program with a standard stream closed. The next
+// file opened, the display's socket, would then take its number, and what
+// the toolkit writes to standard error would go into the socket.
+void OpenClosedStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != stream) {
+            dup2(opened, stream);
+            close(opened);
+        }
+    }
+}
+
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The only fatal message while the toolkit starts is that of the displays.
     if (type == QtFatalMsg) NoDisplay();
@@ -68,6 +85,7 @@ void ReleaseHeldMessages() {
 
 void InitializeToolkit() {
     if (application != nullptr) return;
+    OpenClosedStandardStreams();
     // The toolkit sees the program's name and nothing of its command line.
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
