@@ -11,7 +11,7 @@ source tests/e2e/xvfb.sh
 
 build/release/app/raizes &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calcula Raizes da Equa')
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern")
 # shellcheck disable=SC2046  # a middle is two words, X and Y
 for field in "Edit1 3" "Edit2 1" "Edit3 -1"; do
     read -r box text <<<"$field"

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced after lib.sh: what a user does in the program's window on an X
 # display, with xdotool and xclip. The caller sets window to its id.
+# shellcheck disable=SC2154  # window is the caller's
 
 click() {
     # shellcheck disable=SC2046  # the middle is two words, X and Y

@@ -48,15 +48,26 @@ TRgb ToRgb(const QColor& color) {
             static_cast<std::uint8_t>(color.blue())};
 }
 
+// The described face, and where it is missing a proportional sans-serif
+// one, as the desktop faces that descriptions name are: the metric twin of
+// Arial first, then faces most machines have, then the sans-serif face
+// the fonts' configuration knows, if any. Left to itself, fontconfig may
+// give a missing face any face at all, even a monospaced one.
 QFont ToQFont(const TFont& font) {
-    QFont result(ToQString(font.Name));
+    QFont result;
+    result.setFamilies({ToQString(font.Name), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                        QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+    result.setStyleHint(QFont::SansSerif);
     if (font.Height < 0) {
         result.setPixelSize(-font.Height);
     } else if (font.Height > 0) {
-        // A positive height is the whole cell, leading included.
+        // A positive height is the whole cell, leading included: from the
+        // cell at that many pixels, then down until the cell fits, as a
+        // face's cell grows by whole pixels unevenly.
         result.setPixelSize(font.Height);
-        const int cell = std::max(1, QFontMetrics(result).height());
-        result.setPixelSize(std::max(1, font.Height * font.Height / cell));
+        int pixels = std::max(1, font.Height * font.Height / std::max(1, QFontMetrics(result).height()));
+        result.setPixelSize(pixels);
+        while (pixels > 1 && QFontMetrics(result).height() > font.Height) result.setPixelSize(--pixels);
     }
     result.setBold(font.Style.Contains(TFontStyle::fsBold));
     result.setItalic(font.Style.Contains(TFontStyle::fsItalic));

@@ -1,0 +1,37 @@
+// The window on a machine that has none of the faces its description
+// names, run with a font configuration of three faces (a monospaced, a
+// serif and a sans-serif one) and no alias rules: every control must be
+// drawn in the sans-serif face, and every caption must fit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <ui/Unit1.h>
+
+namespace {
+
+TEST(FaceFallbackTest, EveryControlIsDrawnInTheSansSerifFace) {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    int controls = 0;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        const QString name = widget->objectName();
+        if (!name.startsWith("Label") && !name.startsWith("Edit") && !name.startsWith("Button")) continue;
+        ++controls;
+        const QFontInfo face(widget->font());
+        EXPECT_EQ(face.family().toStdString(), "Liberation Sans") << name.toStdString();
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) caption = label->text();
+        if (const auto* button = qobject_cast<const QPushButton*>(widget)) caption = button->text();
+        // A button's caption keeps clear of its frame and focus mark.
+        const int room = widget->width() - (qobject_cast<const QPushButton*>(widget) ? 8 : 0);
+        EXPECT_LE(widget->fontMetrics().horizontalAdvance(caption), room) << name.toStdString();
+    }
+    EXPECT_EQ(controls, 13);
+    Application->Terminate();
+}
+
+}  // namespace
