@@ -113,12 +113,12 @@ void InitializeToolkit() {
 
 void FinalizeToolkit() {
     if (application == nullptr) return;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's Wayland client destroys its display's lock before the event
-    // queues that still take it, when the application object goes: at the
-    // program's end its objects are left to the operating system instead.
+    // The toolkit's Wayland client cannot be ended safely: Qt 6.4's destroys
+    // its display's lock before the event queues that still take it, and
+    // Qt 6.8's waits for ever, now and then, for its event thread, which
+    // waits for the main thread to read. At the program's end its objects
+    // are left to the operating system instead.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
-#endif
     delete application;
     application = nullptr;
 }
