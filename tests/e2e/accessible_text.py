@@ -2,7 +2,9 @@
 before and after every offset, from before the start to past the end, by
 every boundary, as a screen reader moving by character, word, sentence and
 line does. Each answer must come within a second and be the piece of the
-text it says it is. Then a button must still work."""
+text it says it is. The runs of its attributes must cover the text, as a
+screen reader builds the line it speaks from them. Then a button must
+still work."""
 import faulthandler
 import sys
 import time
@@ -84,4 +86,17 @@ for contents in TEXTS:
             asked += 1
             if start >= 0 and piece != contents[start:end]:
                 fail(f"{what} gave {piece!r} as [{start}, {end})")
-print(f"ok: {asked} queries on {len(TEXTS)} texts, each answered at once", flush=True)
+    # The line as a screen reader rebuilds it from the attribute runs.
+    rebuilt = ""
+    for offset in range(len(contents)):
+        what = f"getAttributeRun({offset}) on {contents!r}"
+        _, start, end = answer(what, lambda: text.getAttributeRun(offset, False))
+        asked += 1
+        if not 0 <= start <= offset < end <= len(contents):
+            fail(f"{what} is the run [{start}, {end})")
+        if offset == len(rebuilt):
+            rebuilt += contents[offset:end]
+    if rebuilt != contents:
+        fail(f"the attribute runs rebuild {contents!r} as {rebuilt!r}")
+print(f"ok: {asked} queries on {len(TEXTS)} texts, each answered at once; the attribute runs cover them",
+      flush=True)

@@ -109,8 +109,12 @@ public:
             return piece.second < length ? PieceHolding(text, piece.second, boundary) : Piece{length, length};
         });
     }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = Clamped(offset);
+    // The text has one style, so one run of no attributes covers all of it:
+    // screen readers build the line they speak from the runs, and an empty
+    // run at each offset would lose a character.
+    QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
