@@ -170,6 +170,10 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
         QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, qt::ToQString(title),
                         qt::ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        // A screen reader reads the message again when asked where it is, and
+        // Tab reaches the text itself, for reading it piece by piece.
+        box.setAccessibleDescription(qt::ToQString(text));
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
     }
     if (focused != nullptr) {
