@@ -22,7 +22,7 @@ test=(
     git clang-format shellcheck libgtest-dev googletest
     clang libclang-rt-dev
     fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston "${weston_dev[@]}"
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi locales
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils zip unzip

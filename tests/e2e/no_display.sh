@@ -38,4 +38,16 @@ for row in "${rows[@]}"; do
     echo "ok: $what"
     passed=$((passed + 1))
 done
+# In a locale of another encoding, the sentence is in that encoding.
+mkdir locales
+localedef --quiet -i pt_BR -f ISO-8859-1 "$work/locales/pt_BR.ISO-8859-1" 2>/dev/null || true
+[ -d "$work/locales/pt_BR.ISO-8859-1" ] || fail "localedef could not make pt_BR.ISO-8859-1"
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LOCPATH="$work/locales" LC_ALL=pt_BR.ISO-8859-1 \
+    XDG_RUNTIME_DIR="$work/runtime" "$raizes" 2>stderr || code=$?
+[ "$code" -eq 1 ] || fail "in pt_BR.ISO-8859-1: exit code $code, expected 1"
+[ "$(iconv -f ISO-8859-1 -t UTF-8 stderr)" = "$sentence" ] ||
+    fail "in pt_BR.ISO-8859-1 the sentence is not in ISO-8859-1: $(od -c stderr | head -n 3)"
+echo "ok: in pt_BR.ISO-8859-1, in ISO-8859-1"
+passed=$((passed + 1))
 echo "$passed passed, 0 failed"

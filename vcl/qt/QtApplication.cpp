@@ -7,14 +7,18 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringEncoder>
 #include <QTranslator>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "../core/Backend.h"
@@ -42,11 +46,18 @@ std::vector<HeldMessage> heldMessages;
 // Without a display it can use the toolkit writes several lines, mostly in
 // English, then aborts and suggests a reinstall: the user reads one plain
 // sentence instead, and the program ends with 1, leaving no core.
+// The sentence is written in the encoding of the user's locale, which the
+// toolkit, writing UTF-8 whatever the locale, does not do; in the C locale,
+// whose ASCII has no "ã", it stays UTF-8.
 [[noreturn]] void NoDisplay() {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
-                 QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.")
-                     .toLocal8Bit()
-                     .constData());
+    const QString sentence =
+        QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.");
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    QStringEncoder encoder(codeset);
+    const bool ascii = std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
+    const QByteArray bytes = encoder.isValid() && !ascii ? QByteArray(encoder.encode(sentence)) : sentence.toUtf8();
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, bytes.constData());
     std::_Exit(1);
 }
 
