@@ -41,7 +41,8 @@ done
 # In a locale of another encoding, the sentence is in that encoding.
 mkdir locales
 localedef --quiet -i pt_BR -f ISO-8859-1 "$work/locales/pt_BR.ISO-8859-1" 2>/dev/null || true
-[ -d "$work/locales/pt_BR.ISO-8859-1" ] || fail "localedef could not make pt_BR.ISO-8859-1"
+[ "$(LOCPATH="$work/locales" LC_ALL=pt_BR.ISO-8859-1 locale charmap 2>/dev/null)" = ISO-8859-1 ] ||
+    fail "localedef could not make pt_BR.ISO-8859-1 (is the package locales installed?)"
 code=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LOCPATH="$work/locales" LC_ALL=pt_BR.ISO-8859-1 \
     XDG_RUNTIME_DIR="$work/runtime" "$raizes" 2>stderr || code=$?
