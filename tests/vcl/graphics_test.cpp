@@ -43,4 +43,16 @@ INSTANTIATE_TEST_SUITE_P(Desktops, LegibleTest,
                                            Legible{"MidGrey", {0x80, 0x80, 0x80}, kWhite}),  // lighter than teal
                          RowName());
 
+// A theme whose text and face are both light, as WebKit's dark buttons are
+// (white on rgb(192, 192, 192), 1.8:1): its sense cannot read, so the other.
+TEST(Legible, TakesTheOtherWhereTheThemesSenseCannotRead) {
+    EXPECT_TRUE(LegibleTextColor(kWhite, {192, 192, 192}) == kBlack);
+    EXPECT_TRUE(LegibleTextColor({0xF0, 0xF0, 0xF0}, {0xC0, 0xC0, 0xC0}) == kBlack);
+}
+
+TEST(Legible, MostLegibleIsTheBetterOfBlackAndWhite) {
+    EXPECT_TRUE(MostLegibleTextColor(kTeal) == kWhite);  // 4.77:1 against black's 4.40:1
+    EXPECT_TRUE(MostLegibleTextColor({192, 192, 192}) == kBlack);
+}
+
 }  // namespace

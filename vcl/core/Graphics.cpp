@@ -78,7 +78,13 @@ double ContrastRatio(TRgb A, TRgb B) {
 TRgb LegibleTextColor(TRgb Desktop, TRgb Background) {
     constexpr TRgb black{0, 0, 0}, white{255, 255, 255};
     if (ContrastRatio(Desktop, Background) >= ContrastRatio(black, Background)) return Desktop;
-    return Luminance(Desktop) <= Luminance(Background) ? black : white;
+    const TRgb kept = Luminance(Desktop) <= Luminance(Background) ? black : white;
+    return ContrastRatio(kept, Background) >= 3.0 ? kept : MostLegibleTextColor(Background);
+}
+
+TRgb MostLegibleTextColor(TRgb Background) {
+    constexpr TRgb black{0, 0, 0}, white{255, 255, 255};
+    return ContrastRatio(black, Background) >= ContrastRatio(white, Background) ? black : white;
 }
 
 std::optional<TColor> ColorFromName(const String& Name) {

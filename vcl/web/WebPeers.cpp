@@ -17,6 +17,7 @@ void vcl_web_set_visible(int node, bool visible);
 void vcl_web_set_text(int node, const char16_t* text, int length);
 void vcl_web_set_colours(int node, const char* background, const char* text);
 int vcl_web_system_rgb(const char* keyword);
+int vcl_web_more_contrast();
 void vcl_web_set_font(int node, const char* name, int pixels, bool bold, bool italic, bool underline, bool strikeOut);
 void vcl_web_set_accessible_name(int node, const char16_t* name, int length);
 void vcl_web_announce(const char16_t* text, int length);
@@ -138,17 +139,24 @@ void WebPeer::Announce(const String& text) {
     WithUtf16(text, [&](const char16_t* unicode, int length) { vcl_web_announce(unicode, length); });
 }
 
+// A system text colour is drawn in the colour that reads on what is behind
+// it, worked out from the two together: some themes pair a light face with
+// light text (WebKit's dark buttons), and a fixed face (the labels' teal)
+// has no text colour of the theme's at all. Where the user asks for more
+// contrast, black or white, whichever reads better.
 void WebPeer::ApplyColors() const {
     std::string background;
     if (color_) background = IsSystemColor(*color_) ? SystemKeyword(*color_, false) : Css(ColorToRgb(*color_));
     std::string text;
-    if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
-        text = Css(LegibleTextColor(SystemRgb(SystemKeyword(textColor_, true)), ColorToRgb(backdrop_)));
-    } else if (!IsSystemColor(textColor_)) {
+    if (!IsSystemColor(textColor_)) {
         text = Css(ColorToRgb(textColor_));
+    } else {
+        const bool systemFace = IsSystemColor(backdrop_);
+        const TRgb face = systemFace ? SystemRgb(SystemKeyword(backdrop_, false)) : ColorToRgb(backdrop_);
+        const TRgb desktop = SystemRgb(SystemKeyword(systemFace ? backdrop_ : textColor_, true));
+        text = Css(vcl_web_more_contrast() != 0 ? MostLegibleTextColor(face) : LegibleTextColor(desktop, face));
     }
-    vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(),
-                        text.empty() ? nullptr : text.c_str());
+    vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(), text.c_str());
 }
 
 }  // namespace vcl::web

@@ -32,11 +32,16 @@ TRgb ColorToRgb(TColor Color);
 // by their relative luminance as the web's accessibility guidelines define it.
 double ContrastRatio(TRgb A, TRgb B);
 
-// The colour to draw the desktop's text colour in over a fixed background:
-// the desktop's own, unless it reads worse there than the platform's default
+// The colour to draw the desktop's text colour in over a background: the
+// desktop's own, unless it reads worse there than the platform's default
 // black would; then black or white, whichever keeps the desktop's text
-// darker or lighter than the background, as the theme meant it.
+// darker or lighter than the background, as the theme meant it, where that
+// reads at all (3:1, the guidelines' least for any text); else the other.
 TRgb LegibleTextColor(TRgb Desktop, TRgb Background);
+
+// Black or white, whichever reads better on the background: for a user who
+// asks for more contrast.
+TRgb MostLegibleTextColor(TRgb Background);
 
 // A colour by its name in a form description, such as "clTeal".
 std::optional<TColor> ColorFromName(const String& Name);
