@@ -26,7 +26,15 @@ mergeInto(LibraryManager.library, {
         },
         decimalSeparator: function () {
             if (VclWeb.decimal === undefined) {
-                const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+                // A language the browser cannot use (WebKit gives "C" under the C
+                // locale) falls back to the browser's own format.
+                let format;
+                try {
+                    format = new Intl.NumberFormat(navigator.language);
+                } catch (error) {
+                    format = new Intl.NumberFormat();
+                }
+                const parts = format.formatToParts(1.5);
                 const decimal = parts.find(function (part) { return part.type === 'decimal'; });
                 const separator = decimal ? decimal.value : '.';
                 VclWeb.decimal = separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
@@ -56,6 +64,23 @@ mergeInto(LibraryManager.library, {
         // A text of ASCII or UTF-8 bytes ending with a zero byte.
         bytes: function (pointer) {
             return new TextDecoder().decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
+        },
+        // On a viewport narrower than a form and a margin, or on a phone (a
+        // coarse pointer), where its text would be under 12 px, the form is
+        // drawn larger or smaller as a whole, to the viewport's width (and no
+        // higher than the viewport), its layout unchanged. On a desktop it
+        // is drawn exactly at its size.
+        fit: function (form) {
+            const margin = 8;
+            const width = parseFloat(form.style.width) + 2 * margin, height = parseFloat(form.style.height) + 2 * margin;
+            const room = document.documentElement.clientWidth, roomHeight = document.documentElement.clientHeight;
+            let scale = 1;
+            if (room < width) {
+                scale = room / width;
+            } else if (matchMedia('(pointer: coarse)').matches) {
+                scale = Math.max(1, Math.min(room / width, roomHeight / height));
+            }
+            form.style.zoom = scale === 1 ? '' : String(scale);
         },
         // The fonts the descriptions name, then faces with their metrics.
         fontFamily: function (name) {
@@ -88,7 +113,7 @@ mergeInto(LibraryManager.library, {
         setTimeout(function () { VclWeb.push(handler); }, milliseconds);
     },
 
-    // Hands a handler every change of the browser's or the system's colour scheme.
+    // Hands a handler every change of the browser's or the system's colour scheme, or contrast.
     vcl_web_on_scheme_change__deps: ['$VclWeb'],
     vcl_web_on_scheme_change: function (handler) {
         const changed = function () {
@@ -97,6 +122,12 @@ mergeInto(LibraryManager.library, {
         };
         matchMedia('(prefers-color-scheme: dark)').addEventListener('change', changed);
         matchMedia('(forced-colors: active)').addEventListener('change', changed);
+        matchMedia('(prefers-contrast: more)').addEventListener('change', changed);
+    },
+
+    // Whether the user asks for more contrast than the theme's.
+    vcl_web_more_contrast: function () {
+        return matchMedia('(prefers-contrast: more)').matches ? 1 : 0;
     },
 
     // kind: 0 form, 1 edit, 2 label, 3 button. A form is a region of the
@@ -111,8 +142,14 @@ mergeInto(LibraryManager.library, {
         if (kind === 0) {
             node = document.createElement('section');
             node.className = 'vcl-form';
-            node.setAttribute('role', 'region');
             node.hidden = true;
+            // Its caption is the page's heading, for screen readers; the page's title shows it.
+            const heading = document.createElement('h1');
+            heading.className = 'vcl-unseen';
+            heading.id = 'vcl-form-' + VclWeb.nodes.length;
+            node.appendChild(heading);
+            node.setAttribute('aria-labelledby', heading.id);
+            node.vclHeading = heading;
             node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
             // Tab goes round the form's controls, as in a window, rather than out to the browser.
             node.addEventListener('keydown', function (event) {
@@ -124,6 +161,7 @@ mergeInto(LibraryManager.library, {
                 (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
             });
             VclWeb.announcements();
+            addEventListener('resize', function () { VclWeb.fit(node); });
             (document.getElementById('vcl-screen') || document.body).appendChild(node);
         } else {
             if (kind === 1) {
@@ -134,11 +172,22 @@ mergeInto(LibraryManager.library, {
                 node.autocomplete = 'off';
                 node.tabIndex = -1;
                 // As on the desktop, a box reached from the keyboard is ready to be typed over.
+                // A press puts the caret where it is; the press ends wherever it
+                // is released, in the box or not.
                 node.addEventListener('focus', function () {
                     if (!node.vclPointerDown) node.select();
                 });
-                node.addEventListener('pointerdown', function () { node.vclPointerDown = true; });
-                node.addEventListener('pointerup', function () { node.vclPointerDown = false; });
+                node.addEventListener('pointerdown', function () {
+                    node.vclPointerDown = true;
+                    const released = function () {
+                        node.vclPointerDown = false;
+                        removeEventListener('pointerup', released, true);
+                        removeEventListener('pointercancel', released, true);
+                    };
+                    addEventListener('pointerup', released, true);
+                    addEventListener('pointercancel', released, true);
+                });
+                node.addEventListener('blur', function () { node.vclPointerDown = false; });
             } else if (kind === 2) {
                 node = document.createElement('span');
                 node.className = 'vcl-label';
@@ -162,7 +211,9 @@ mergeInto(LibraryManager.library, {
 
     vcl_web_set_name__deps: ['$VclWeb'],
     vcl_web_set_name: function (number, pointer, length) {
-        VclWeb.nodes[number].dataset.name = VclWeb.text(pointer, length);
+        const node = VclWeb.nodes[number];
+        node.dataset.name = VclWeb.text(pointer, length);
+        if (node.tagName === 'INPUT') node.name = node.dataset.name;  // as a form field is known
     },
 
     // A label grows to the right and down to fit its caption.
@@ -179,6 +230,7 @@ mergeInto(LibraryManager.library, {
         }
         node.style[label ? 'minWidth' : 'width'] = width + 'px';
         node.style[label ? 'minHeight' : 'height'] = height + 'px';
+        if (node.className === 'vcl-form') VclWeb.fit(node);
     },
 
     vcl_web_set_visible__deps: ['$VclWeb'],
@@ -187,10 +239,7 @@ mergeInto(LibraryManager.library, {
         node.hidden = !visible;
         // A form that shows has the focus at its first tab stop, as on the desktop.
         if (visible && node.className === 'vcl-form' && !node.contains(document.activeElement)) {
-            const stops = Array.from(node.querySelectorAll('[tabindex]')).filter(function (stop) {
-                return stop.tabIndex > 0;
-            });
-            stops.sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+            const stops = node.vclStops || [];
             if (stops.length > 0) stops[0].focus();
         }
     },
@@ -201,7 +250,7 @@ mergeInto(LibraryManager.library, {
         const node = VclWeb.nodes[number];
         const text = VclWeb.text(pointer, length);
         if (node.className === 'vcl-form') {
-            node.setAttribute('aria-label', text);
+            node.vclHeading.textContent = text;
             document.title = text;
         } else if (node.className === 'vcl-edit') {
             node.value = text;
@@ -214,7 +263,7 @@ mergeInto(LibraryManager.library, {
     vcl_web_text_length__deps: ['$VclWeb'],
     vcl_web_text_length: function (number) {
         const node = VclWeb.nodes[number];
-        const text = node.className === 'vcl-form' ? node.getAttribute('aria-label') || '' :
+        const text = node.className === 'vcl-form' ? node.vclHeading.textContent :
             node.className === 'vcl-edit' ? node.value : node.textContent;
         VclWeb.lastText = text;
         return text.length;
@@ -274,13 +323,22 @@ mergeInto(LibraryManager.library, {
         VclWeb.announcements().textContent = VclWeb.text(pointer, length);
     },
 
-    // Tab moves through the controls in this order, and nowhere else.
+    // Tab moves through the controls in this order, and nowhere else: the
+    // page's own order of them, which screen readers read in too, is made
+    // this order (they sit at their places whatever it is).
     vcl_web_set_tab_order__deps: ['$VclWeb'],
     vcl_web_set_tab_order: function (numbers, count) {
         const stops = [];
         for (let i = 0; i < count; ++i) stops.push(VclWeb.nodes[HEAP32[(numbers >> 2) + i]]);
-        stops.forEach(function (stop, i) { stop.tabIndex = i + 1; });
-        if (stops.length > 0) stops[0].parentNode.vclStops = stops;
+        if (stops.length === 0) return;
+        const form = stops[0].parentNode;
+        const focused = document.activeElement;
+        stops.forEach(function (stop) {
+            stop.tabIndex = 0;
+            form.appendChild(stop);
+        });
+        if (focused && focused !== document.activeElement && focused.isConnected) focused.focus();
+        form.vclStops = stops;
     },
 
     // The element that has the focus, so that it has it again after a box.
@@ -305,8 +363,12 @@ mergeInto(LibraryManager.library, {
         const heading = document.createElement('h2');
         heading.id = 'vcl-message-title';
         heading.textContent = VclWeb.text(title, titleLength);
+        // The text scrolls within the box where it is longer than the screen,
+        // under its title and above OK, which stay in view; Tab reaches it, to
+        // scroll it or have it read again.
         const body = document.createElement('p');
         body.id = 'vcl-message-text';
+        body.tabIndex = 0;
         body.textContent = VclWeb.text(text, textLength);
         const ok = document.createElement('button');
         ok.type = 'button';
@@ -317,10 +379,15 @@ mergeInto(LibraryManager.library, {
         dialog.append(heading, body, ok);
         // Enter answers it wherever its focus is, as OK is its default button;
         // a click beside it, on the window behind, takes the focus nowhere.
+        // Tab stays in the box, between its text and OK, as on the desktop.
         dialog.addEventListener('keydown', function (event) {
-            if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            if (event.altKey || event.ctrlKey || event.metaKey) return;
+            if (event.key === 'Enter') {
                 event.preventDefault();
                 dialog.close();
+            } else if (event.key === 'Tab') {
+                event.preventDefault();
+                (document.activeElement === ok ? body : ok).focus();
             }
         });
         dialog.addEventListener('mousedown', function (event) {

@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
 
     vcl_test_caption__deps: ['$VclTest'],
     vcl_test_caption: function () {
-        return VclTest.give(VclTest.form.getAttribute('aria-label') || '');
+        return VclTest.give(VclTest.form.querySelector('h1').textContent);
     },
 
     // What the driver measures: left, top, width, height (a form: the place
