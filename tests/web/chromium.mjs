@@ -1,9 +1,11 @@
 // What the web tests and the benchmark share: a static server on 127.0.0.1,
-// and Debian's headless Chromium with a profile of its own.
-import {execFileSync} from 'node:child_process';
+// the host's own server as a process, and Debian's headless Chromium with a
+// profile of its own.
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -28,6 +30,19 @@ export async function serve(folder, pages = {}, headers = {}) {
     });
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     return {origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+}
+
+// The site served as a host should serve it (scripts/web_server.py), as a
+// process of its own that stop() ends for real. Resolves with the origin.
+export async function host(folder) {
+    const script = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../scripts/web_server.py');
+    const child = spawn('python3', [script, folder], {stdio: ['ignore', 'pipe', 'ignore']});
+    const ended = new Promise(resolve => child.once('exit', resolve));
+    const origin = await new Promise((resolve, reject) => {
+        child.stdout.once('data', data => resolve(data.toString().match(/http:\/\/[\d.:]+/)[0]));
+        ended.then(code => reject(new Error(`web_server.py ended with ${code}`)));
+    });
+    return {origin, stop: () => { child.kill(); return ended; }};
 }
 
 // Debian's Chromium, or the one RAIZES_CHROMIUM names, with no network of

@@ -1,49 +1,72 @@
-// The web site end to end in headless Chromium, as a user meets it: served
-// on 127.0.0.1 as any static host serves it, typed into with real keys,
-// clicked, read back; its accessibility tree as screen readers get it;
-// the browser's dark scheme and language. Its life across visits (offline,
-// updates, back and forward) is site_life.mjs'.
-// Usage: site_e2e.mjs SITE_DIR SCREENSHOT_DIR
+// The web site end to end in one browser engine, as a user meets it:
+// served on 127.0.0.1 as a host should serve it, typed into with real keys,
+// clicked, read back; the browser's dark scheme and language; a zoomed
+// page; and, after one visit, with its server's process ended. In
+// Chromium also its accessibility tree as screen readers get it, a change
+// of scheme while open, and a phone's touch screen. Its life across
+// visits (updates, back and forward, frames) is site_life.mjs'.
+// Usage: site_e2e.mjs chromium|firefox|webkit SITE_DIR SCREENSHOT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, serve} from './chromium.mjs';
-import {checker, click, solve, value} from './site_user.mjs';
+import {host} from './chromium.mjs';
+import {launchEngine, waitFor} from './engines.mjs';
+import {calculates, checker, click, middle, solve, type, value} from './site_user.mjs';
 
-const [site, shots] = process.argv.slice(2);
+const [engine, site, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
-const server = await serve(site);
+const server = await host(site);
 const origin = server.origin;
+const check = checker(`${engine}: `);
+const shot = name => path.join(shots, `web-${engine}-${name}.png`);
 
-const check = checker();
+const BOXES = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'];
+const TAB_ORDER = [...BOXES, 'Button1', 'Button2', 'Button3'];
+const focused = page => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName);
+const boxOpen = page => page.evaluate(() => document.querySelector('dialog.vcl-message[open]') !== null);
+const selected = (page, name) => page.evaluate(name => {
+    const box = document.querySelector(`[data-name="${name}"]`);
+    return box.selectionStart === 0 && box.selectionEnd === box.value.length && box.value.length > 0;
+}, name);
 
-// A page of the site, with what it asked for and what it was refused.
-async function open(browser, scheme, language) {
-    const page = await browser.newPage();
-    if (language) {
-        const cdp = await page.target().createCDPSession();
-        // The browser's language, as its settings give it to the page.
-        await cdp.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: language});
+// A browser of the engine with the scheme and language of a user's
+// settings, and its one page at the site.
+async function opened(settings, body) {
+    const browser = await launchEngine(engine, settings);
+    try {
+        const page = await browser.newPage();
+        await page.goto(origin + '/');
+        if (!await waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10)) {
+            check(false, `the window shows (${JSON.stringify(settings)})`);
+            return;
+        }
+        await body(page, browser);
+    } finally {
+        await browser.close();
     }
-    await page.setViewport({width: 400, height: 320});
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
-    page.requested = [];
-    page.complaints = [];
-    page.on('request', request => page.requested.push(request.url()));
-    page.on('console', message => { if (message.type() === 'error') page.complaints.push(message.text()); });
-    page.on('pageerror', error => page.complaints.push(error.message));
-    await page.goto(origin + '/');
-    await page.waitForSelector('.vcl-form:not([hidden])');
-    return page;
 }
 
-const openBox = page => page.$('dialog.vcl-message[open]');
+// The contrast of an element's text on its background, from the page's computed colours.
+const contrastOf = (page, selector) => page.evaluate(selector => {
+    const style = getComputedStyle(document.querySelector(selector));
+    const luminance = colour => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map(c => {
+            c /= 255;
+            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [a, b] = [luminance(style.color), luminance(style.backgroundColor)];
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+}, selector);
 
-const english = await launch();
-try {
-    const page = await open(english, 'light', 'en-US');
-    check(await page.title() === 'Calcula Raizes da Equaçao do 2º Grau', 'the caption is the page title');
-    check(await page.evaluate(() => document.activeElement.dataset.name) === 'Edit1', 'the focus starts in Edit1');
-    await page.screenshot({path: path.join(shots, 'web-light.png')});
+await opened({scheme: 'light', language: 'en-US'}, async (page, browser) => {
+    console.log(`${engine}: ${browser.version}`);
+    check(await page.evaluate(() => document.title) === 'Calcula Raizes da Equaçao do 2º Grau',
+        'the caption is the page title');
+    check(await page.evaluate(() => document.querySelector('h1')?.textContent === document.title),
+        'the caption is the page\'s heading');
+    check(await focused(page) === 'Edit1', 'the focus starts in Edit1');
+    await page.screenshot(shot('light'));
 
     await solve(page, '1', '-3', '2');
     check(await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '1', '1, -3, 2 gives 2 and 1');
@@ -52,66 +75,136 @@ try {
         '1, 0, -2 gives the shortest texts of the roots of 2, with the point of en-US');
 
     await solve(page, '0', '2', '-4');
-    const box = await openBox(page);
-    check(box !== null && await box.$eval('p', p => p.textContent) === 'Equacao do 1º Grau -- Só existe uma raiz',
-        '0, 2, -4 tells of one root in a modal box');
+    await waitFor(page, () => document.querySelector('dialog.vcl-message[open]') !== null);
+    check(await page.evaluate(() => document.querySelector('dialog.vcl-message[open] p')?.textContent) ===
+        'Equacao do 1º Grau -- Só existe uma raiz', '0, 2, -4 tells of one root in a modal box');
     check(await value(page, 'Edit4') === '1.4142135', 'the new root waits for the box to close');
     await click(page, 'Button2');  // behind the box: reaches nothing
-    check(await openBox(page) !== null && await value(page, 'Edit1') === '0', 'no click reaches the window behind it');
-    await page.screenshot({path: path.join(shots, 'web-message.png')});
-    await page.keyboard.press('Enter');
-    // The box is gone at once; the program goes on when the page tells it so, a moment later.
-    await page.waitForFunction(() => document.querySelector('[data-name="Edit4"]').value === '2', {timeout: 5000})
-        .catch(() => {});
-    check(!await openBox(page) && await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '',
+    check(await boxOpen(page) && await value(page, 'Edit1') === '0', 'no click reaches the window behind it');
+    await page.press('Tab');
+    await page.press('Shift+Tab');
+    await page.press('Tab');
+    check(await page.evaluate(() => document.querySelector('dialog[open]').contains(document.activeElement)),
+        'Tab and Shift+Tab keep the focus in the box');
+    await page.screenshot(shot('message'));
+    await page.press('Enter');
+    await waitFor(page, () => document.querySelector('[data-name="Edit4"]').value === '2');
+    check(!await boxOpen(page) && await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '',
         'Enter closes it, and 2 shows');
 
     await click(page, 'Button2');
-    check((await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(n => value(page, n)))).join('') === '',
-        'Limpa Tela empties every box');
+    check((await Promise.all(BOXES.map(n => value(page, n)))).join('') === '', 'Limpa Tela empties every box');
 
-    // The scheme changed while the page is open: the labels' text on the teal follows it.
-    const labelColour = () => page.$eval('[data-name="Label2"]', node => getComputedStyle(node).color);
-    const lightLabels = await labelColour();
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
-    await page.waitForFunction(light => getComputedStyle(document.querySelector('[data-name="Label2"]')).color !== light,
-        {timeout: 5000}, lightLabels).catch(() => {});
-    const darkLabels = await labelColour();
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'light'}]);
-    check(lightLabels === 'rgb(0, 0, 0)' && darkLabels === 'rgb(255, 255, 255)',
-        `the labels follow a change of scheme: ${lightLabels} in light, ${darkLabels} in dark`);
+    await solve(page, '1', '-3', '2');
+    await click(page, 'Edit1');
+    const visits = [];
+    for (let i = 0; i < TAB_ORDER.length; ++i) {
+        await page.press('Tab');
+        visits.push(await focused(page));
+    }
+    check(visits.join(' ') === [...TAB_ORDER.slice(1), TAB_ORDER[0]].join(' '),
+        `Tab goes round the controls in their order: ${visits.join(' ')}`);
+    const order = await page.evaluate(() => [...document.querySelectorAll('.vcl-form [tabindex]')]
+        .map(node => `${node.dataset.name}:${node.tabIndex}`).join(' '));
+    check(order === TAB_ORDER.map(name => `${name}:0`).join(' '),
+        `the page's order is the tab order, with no positive tabindex: ${order}`);
+    check(await page.evaluate(() => [...document.querySelectorAll('input')].every(input => input.name !== '')),
+        'every box has a name, as a form field');
 
-    // The tree as screen readers get it, through the browser.
-    const cdp = await page.target().createCDPSession();
-    const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
-        .filter(node => !node.ignored).map(node => `${node.role?.value}: ${node.name?.value ?? ''}`);
-    const nodes = await tree();
-    const expected = ['region: Calcula Raizes da Equaçao do 2º Grau', 'textbox: Coeficiente A',
-        'textbox: Coeficiente B', 'textbox: Coeficiente C', "textbox: Raiz x'", "textbox: Raiz x''",
-        'button: Calcula Raizes', 'button: Limpa Tela', 'button: Instruções'];
-    const missing = expected.filter(row => !nodes.includes(row));
-    check(missing.length === 0, 'the accessibility tree has the region, the named boxes and the buttons' +
-        (missing.length ? '; missing: ' + missing.join(', ') : ''));
-    console.log('  ' + nodes.filter(row => /^(region|textbox|button|StaticText|alertdialog)/.test(row)).join('\n  '));
-    check(await page.$eval('#vcl-announcements', node => node.getAttribute('aria-live')) === 'polite',
-        'the roots are said through a polite live region');
+    // Pressed in a box and released outside it: Tab still selects a box's text.
+    const [x, y] = await middle(page, 'Edit2');
+    await page.drag(x, y, x, y + 60);
+    await click(page, 'Edit1');
+    await page.press('Tab');
+    await page.press('Shift+Tab');
+    await page.press('Tab');
+    check(await focused(page) === 'Edit2' && await selected(page, 'Edit2'),
+        'pressed in a box and released outside it, Tab still selects the text of the box it reaches');
+
     await click(page, 'Button3');
-    await page.waitForSelector('dialog[open]');
-    check((await tree()).includes('alertdialog: Raizes'), '"Instruções" opens an alert dialog named Raizes');
-    await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.activeElement.dataset.name === 'Button3', {timeout: 5000}).catch(() => {});
-    check(!await openBox(page) && await page.evaluate(() => document.activeElement.dataset.name) === 'Button3',
-        'Escape closes it; the focus is back');
+    await waitFor(page, () => document.querySelector('dialog[open]') !== null);
+    const described = await page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        return dialog.getAttribute('role') === 'alertdialog' &&
+            document.getElementById(dialog.getAttribute('aria-describedby'))?.textContent.startsWith('EQUAÇÕES');
+    });
+    check(described, '"Instruções" opens an alert dialog described by its text');
+    await page.press('Escape');
+    await waitFor(page, () => document.activeElement.dataset.name === 'Button3');
+    check(!await boxOpen(page) && await focused(page) === 'Button3', 'Escape closes it; the focus is back');
+    check(await page.evaluate(() => document.getElementById('vcl-announcements').getAttribute('aria-live')) ===
+        'polite', 'the roots are said through a polite live region');
 
-    check(page.requested.every(url => url.startsWith(origin + '/')), 'the page asks for nothing but its own files');
-    check(page.complaints.length === 0, 'no error and no refusal of the Content-Security-Policy' +
-        (page.complaints.length ? ': ' + page.complaints.join('; ') : ''));
-    const stored = await page.evaluate(async () => localStorage.length + sessionStorage.length +
-        (await indexedDB.databases()).length + document.cookie.length);
+    const foreign = await page.evaluate(origin => performance.getEntriesByType('resource')
+        .map(entry => entry.name).filter(name => !name.startsWith(origin + '/')), origin);
+    check(foreign.length === 0, 'the page asks for nothing but its own files ' + foreign.join(' '));
+    if (page.complaints) {
+        check(page.complaints.length === 0, 'no error and no refusal of the Content-Security-Policy' +
+            (page.complaints.length ? ': ' + page.complaints.join('; ') : ''));
+    }
+    const stored = await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length);
     check(stored === 0, 'the page stores nothing of the user');
 
-    const dark = await open(english, 'dark', 'en-US');
-    const colours = await dark.evaluate(() => ({
+    // At 400 % zoom (a 1280 × 720 screen), "Instruções" opens at its start.
+    await page.setViewport(320, 180);
+    await page.evaluate(() => document.querySelector('[data-name="Button3"]').scrollIntoView());
+    await click(page, 'Button3');
+    await waitFor(page, () => document.querySelector('dialog[open]') !== null);
+    const start = await page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        const title = dialog.querySelector('h2').getBoundingClientRect();
+        return dialog.scrollTop === 0 && title.top >= 0 && title.bottom <= innerHeight;
+    });
+    check(start, 'at 400 % zoom "Instruções" opens with its title and first lines in view');
+    await page.screenshot(shot('zoomed'));
+    await page.press('Enter');
+    await page.setViewport(400, 320);
+
+    if (engine === 'chromium') await chromiumOnly(page);
+});
+
+// What only Chromium's DevTools can do: read the accessibility tree and
+// change the scheme while the page is open.
+async function chromiumOnly(page) {
+    const raw = page.raw;
+    const cdp = await raw.target().createCDPSession();
+    const nodes = (await cdp.send('Accessibility.getFullAXTree')).nodes
+        .filter(node => !node.ignored).map(node => `${node.role?.value}: ${node.name?.value ?? ''}`);
+    const expected = ['region: Calcula Raizes da Equaçao do 2º Grau', 'heading: Calcula Raizes da Equaçao do 2º Grau',
+        'textbox: Coeficiente A', 'textbox: Coeficiente B', 'textbox: Coeficiente C', "textbox: Raiz x'",
+        "textbox: Raiz x''", 'button: Calcula Raizes', 'button: Limpa Tela', 'button: Instruções'];
+    const missing = expected.filter(row => !nodes.includes(row));
+    check(missing.length === 0, 'the accessibility tree has the region, its heading, the named boxes and the buttons' +
+        (missing.length ? '; missing: ' + missing.join(', ') : ''));
+
+    // Each call sets every emulated feature: those not named are the browser's own.
+    const media = (...features) => cdp.send('Emulation.setEmulatedMedia', {features});
+    const labelColour = () => raw.$eval('[data-name="Label2"]', node => getComputedStyle(node).color);
+    const labelBecomes = async colour => {
+        await waitFor(page, colour => getComputedStyle(document.querySelector('[data-name="Label2"]')).color === colour,
+            5, colour);
+        return labelColour();
+    };
+    await media({name: 'prefers-color-scheme', value: 'light'});
+    const lightLabels = await labelColour();
+    await media({name: 'prefers-color-scheme', value: 'dark'});
+    const darkLabels = await labelBecomes('rgb(255, 255, 255)');
+    await media({name: 'prefers-color-scheme', value: 'light'}, {name: 'prefers-contrast', value: 'more'});
+    const moreContrast = await labelBecomes('rgb(255, 255, 255)');
+    await media({name: 'prefers-color-scheme', value: 'light'});
+    const back = await labelBecomes('rgb(0, 0, 0)');
+    check(lightLabels === 'rgb(0, 0, 0)' && darkLabels === 'rgb(255, 255, 255)' &&
+        moreContrast === 'rgb(255, 255, 255)' && back === lightLabels,
+    `the labels follow the scheme and the contrast asked for while the page is open: ${lightLabels} in light, ` +
+        `${darkLabels} in dark, ${moreContrast} in light with more contrast`);
+
+    await media({name: 'forced-colors', value: 'active'});
+    await raw.screenshot({path: shot('forced-colours')});
+    await media();
+}
+
+await opened({scheme: 'dark', language: 'en-US'}, async page => {
+    const colours = await page.evaluate(() => ({
         page: getComputedStyle(document.body).backgroundColor,
         box: getComputedStyle(document.querySelector('[data-name="Edit1"]')).backgroundColor,
         form: getComputedStyle(document.querySelector('.vcl-form')).backgroundColor,
@@ -119,20 +212,73 @@ try {
     check(colours.page !== 'rgb(255, 255, 255)' && colours.box !== 'rgb(255, 255, 255)' &&
         colours.form === 'rgb(0, 128, 128)', 'dark: the page and the boxes are dark, the form stays teal ' +
         JSON.stringify(colours));
-    await solve(dark, '3', '1', '-1');
-    await dark.screenshot({path: path.join(shots, 'web-dark.png')});
-} finally {
-    await english.close();
-}
+    const buttons = await Promise.all(['Button1', 'Button2', 'Button3'].map(name => contrastOf(page, `[data-name="${name}"]`)));
+    const boxes = await Promise.all(BOXES.map(name => contrastOf(page, `[data-name="${name}"]`)));
+    check(Math.min(...buttons, ...boxes) >= 4.5, 'dark: every button and box reads at 4.5:1 or more: ' +
+        [...buttons, ...boxes].map(ratio => ratio.toFixed(1)).join(' '));
+    await solve(page, '3', '1', '-1');
+    await waitFor(page, () => document.querySelector('[data-name="Edit5"]').value !== '');
+    await page.screenshot(shot('dark'));
+});
 
-const portuguese = await launch();
-try {
-    const page = await open(portuguese, 'light', 'pt-BR');
+await opened({scheme: 'light', language: 'pt-BR'}, async page => {
     await solve(page, '1', '0', '-2');
     check(await value(page, 'Edit4') === '1,4142135', 'in pt-BR the decimal separator is a comma');
-} finally {
-    await portuguese.close();
+});
+
+await opened({scheme: 'light', language: 'C'}, async page => {
+    await solve(page, '1', '0', '-2');
+    const language = await page.evaluate(() => navigator.language);
+    check(await value(page, 'Edit4') === '1.4142135' && (!page.complaints || page.complaints.length === 0),
+        `with the language "${language}" the separator is a point, and nothing complains` +
+        (page.complaints?.length ? ': ' + page.complaints.join('; ') : ''));
+});
+
+if (engine === 'chromium') {
+    // A phone: its touch screen, at its width and pixel ratio.
+    for (const [width, height] of [[360, 740], [390, 844]]) {
+        await opened({scheme: 'light', language: 'pt-BR'}, async page => {
+            await page.raw.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+            await page.raw.reload();
+            await waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10);
+            const tap = async name => {
+                const [x, y] = await middle(page, name);
+                await page.raw.touchscreen.tap(x, y);
+            };
+            const enter = async (name, text) => {
+                await tap(name);
+                await page.press('Control+a');
+                await page.press('Delete');
+                await page.type(text);
+            };
+            await enter('Edit1', '1');
+            await enter('Edit2', '-3');
+            await enter('Edit3', '2');
+            await tap('Button1');
+            const roots = [await value(page, 'Edit4'), await value(page, 'Edit5')];
+            await tap('Button2');
+            const cleared = await value(page, 'Edit1');
+            const fit = await page.evaluate(() => {
+                const form = document.querySelector('.vcl-form');
+                const zoom = Number(getComputedStyle(form).zoom) || 1;
+                const smallest = Math.min(...[...form.querySelectorAll('[data-name]')]
+                    .map(node => parseFloat(getComputedStyle(node).fontSize) * zoom));
+                return {smallest, scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth};
+            });
+            check(roots.join(' ') === '2 1' && cleared === '' && fit.smallest >= 12 && !fit.scrolls,
+                `a phone at ${width} × ${height}: taps calculate (${roots.join(' ')}) and clear, the text is ` +
+                `${fit.smallest.toFixed(1)} px or more, nothing scrolls sideways`);
+            await page.screenshot(shot(`phone-${width}`));
+        });
+    }
 }
 
-server.close();
+// After one visit: its server's process ended, it opens again and calculates.
+await opened({scheme: 'light', language: 'en-US'}, async page => {
+    await waitFor(page, () => navigator.serviceWorker.ready.then(() => true), 10);
+    await server.stop();
+    await page.goto(origin + '/');
+    check(await calculates(page), 'with its server ended, after one visit, it opens again and calculates');
+});
+
 check.finish();

@@ -5,30 +5,16 @@
 // inside another site's frame when served with the headers a host should
 // send (scripts/web_server.py, which also serves the offline rows).
 // Usage: site_life.mjs SITE_DIR
-import {spawn} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {launch, serve} from './chromium.mjs';
+import {host, launch, serve} from './chromium.mjs';
+import {wrap} from './engines.mjs';
 import {calculates, checker, click, value} from './site_user.mjs';
 
 const [site] = process.argv.slice(2);
-const here = path.dirname(fileURLToPath(import.meta.url));
 const check = checker();
-
-// The host's own server, as a process that can be ended for real.
-async function host(folder) {
-    const child = spawn('python3', [path.resolve(here, '../../scripts/web_server.py'), folder],
-        {stdio: ['ignore', 'pipe', 'ignore']});
-    const ended = new Promise(resolve => child.once('exit', resolve));
-    const origin = await new Promise((resolve, reject) => {
-        child.stdout.once('data', data => resolve(data.toString().match(/http:\/\/[\d.:]+/)[0]));
-        ended.then(code => reject(new Error(`web_server.py ended with ${code}`)));
-    });
-    return {origin, stop: () => { child.kill(); return ended; }};
-}
 
 async function offline() {
     const browser = await launch();
@@ -36,7 +22,7 @@ async function offline() {
     try {
         const first = await browser.newPage();
         await first.goto(server.origin + '/');
-        check(await calculates(first), 'served with the headers a host should send, the site calculates');
+        check(await calculates(wrap(first)), 'served with the headers a host should send, the site calculates');
         const compressed = await first.evaluate(() => performance.getEntriesByType('resource')
             .filter(entry => /raizes\.(js|wasm)$/.test(entry.name))
             .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
@@ -46,7 +32,7 @@ async function offline() {
         for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
             const page = await browser.newPage();
             await page.goto(server.origin + address).catch(() => {});
-            check(await calculates(page), `with its server ended, ${address} opens and calculates`);
+            check(await calculates(wrap(page)), `with its server ended, ${address} opens and calculates`);
             await page.close();
         }
     } finally {
@@ -113,11 +99,11 @@ async function update() {
             return names.includes(b) && !names.includes(a);
         }, {timeout: 15000, polling: 100}, cacheName(site), cacheName(b)).then(() => true, () => false);
         check(swapped, "B is fetched while A runs, and takes over from A's cache");
-        check(await calculates(page) && await versions(page, sizesA, sizesB) === 'AAAA',
+        check(await calculates(wrap(page)) && await versions(page, sizesA, sizesB) === 'AAAA',
             'the open page goes on calculating with A');
 
         await page.reload();
-        check(await versions(page, sizesA, sizesB) === 'BBBB' && await calculates(page),
+        check(await versions(page, sizesA, sizesB) === 'BBBB' && await calculates(wrap(page)),
             'the next load is all B, and calculates');
         const kept = await page.evaluate(() => caches.keys());
         check(kept.length === 2 && kept.includes('another-app'),
@@ -136,30 +122,30 @@ async function pageLife() {
     try {
         const page = await browser.newPage();
         await page.goto(server.origin + '/');
-        check(await calculates(page), 'the site calculates');
+        check(await calculates(wrap(page)), 'the site calculates');
         await page.evaluate(() => addEventListener('pageshow', event => { window.restored = event.persisted; }));
         await page.goto(server.origin + '/other.html');
         await page.goBack();
         const restored = await page.evaluate(() => window.restored === true);
-        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(page, 'Edit4') === '2';
+        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(wrap(page), 'Edit4') === '2';
         check(restored && shown, 'back from another page, restored from the back/forward cache: ' +
             `the window is there with its roots (restored ${restored}, shown ${shown})`);
-        check(await calculates(page), 'and it calculates');
+        check(await calculates(wrap(page)), 'and it calculates');
 
         const cdp = await page.target().createCDPSession();
         const freezeAndResume = async () => {
             await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
             await cdp.send('Page.setWebLifecycleState', {state: 'active'});
         };
-        await click(page, 'Button2');
+        await click(wrap(page), 'Button2');
         await freezeAndResume();
-        check(await calculates(page), 'frozen and resumed, it answers clicks and keys');
-        await click(page, 'Button3');
+        check(await calculates(wrap(page)), 'frozen and resumed, it answers clicks and keys');
+        await click(wrap(page), 'Button3');
         await page.waitForSelector('dialog[open]');
         await freezeAndResume();
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.querySelector('dialog[open]'), {timeout: 5000}).catch(() => {});
-        check(!await page.$('dialog[open]') && await calculates(page),
+        check(!await page.$('dialog[open]') && await calculates(wrap(page)),
             'frozen and resumed with "Instruções" open, Enter closes it and the window calculates');
     } finally {
         await browser.close();

@@ -1,10 +1,11 @@
-// What the site's tests do as a user does: real clicks in the middle of a
-// control and real keys, read back from the page; and the tally of checks.
-export function checker() {
+// What the site's tests do as a user does, in any engine (engines.mjs'
+// pages): real clicks in the middle of a control and real keys, read back
+// from the page; and the tally of checks.
+export function checker(prefix = '') {
     const failures = [];
     let passed = 0;
     const check = (condition, what) => {
-        console.log((condition ? 'ok: ' : 'FAIL: ') + what);
+        console.log((condition ? 'ok: ' : 'FAIL: ') + prefix + what);
         if (condition) ++passed;
         else failures.push(what);
     };
@@ -15,26 +16,25 @@ export function checker() {
     return check;
 }
 
-const middle = async (page, name) => {
-    const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
+// The middle of a control, in the viewport, as a pointer reaches it.
+export const middle = (page, name) => page.evaluate(name => {
+    const box = document.querySelector(`[data-name="${name}"]`).getBoundingClientRect();
     return [box.x + box.width / 2, box.y + box.height / 2];
-};
+}, name);
 
 export async function click(page, name) {
     const [x, y] = await middle(page, name);
-    await page.mouse.click(x, y);
+    await page.click(x, y);
 }
 
 export async function type(page, name, text) {
     await click(page, name);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyA');
-    await page.keyboard.up('Control');
-    await page.keyboard.press('Delete');
-    await page.keyboard.type(text);
+    await page.press('Control+a');
+    await page.press('Delete');
+    await page.type(text);
 }
 
-export const value = (page, name) => page.$eval(`[data-name="${name}"]`, node => node.value);
+export const value = (page, name) => page.evaluate(name => document.querySelector(`[data-name="${name}"]`).value, name);
 
 export async function solve(page, a, b, c) {
     await type(page, 'Edit1', a);
@@ -43,9 +43,12 @@ export async function solve(page, a, b, c) {
     await click(page, 'Button1');
 }
 
+export const shown = page => page.evaluate(() => document.querySelector('.vcl-form:not([hidden])') !== null);
+
 // The window is there and answers: 1, -3, 2 gives 2 and 1.
 export async function calculates(page) {
-    if (!await page.waitForSelector('.vcl-form:not([hidden])', {timeout: 10000}).catch(() => null)) return false;
+    for (let i = 0; i < 200 && !await shown(page).catch(() => false); ++i) await new Promise(r => setTimeout(r, 50));
+    if (!await shown(page).catch(() => false)) return false;
     await solve(page, '1', '-3', '2');
     return await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '1';
 }
