@@ -22,11 +22,14 @@ elseif(WIN32)
     # The same for Windows: the stack protector and fortified calls, with
     # mingw-w64's runtime for them linked in statically; an image that
     # loads at a random base, keeps data unexecutable and is aware of
-    # terminal servers; and no link time written into it.
+    # terminal servers; and no link time written into it. Its subsystem is
+    # Windows 7's (6.1), the oldest its manifest names: the linker's default,
+    # 4.0, would put its windows in the old metrics of Windows 95.
     target_compile_options(raizes_flags INTERFACE -fstack-protector-strong
         -Wformat -Werror=format-security $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
     target_link_options(raizes_flags INTERFACE -fstack-protector-strong
-        -Wl,--dynamicbase -Wl,--nxcompat -Wl,--tsaware -Wl,--no-insert-timestamp)
+        -Wl,--dynamicbase -Wl,--nxcompat -Wl,--tsaware -Wl,--no-insert-timestamp
+        -Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,1)
 endif()
 if(NOT RAIZES_FUZZ)
     # No build path goes into what is built.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Windows program is a 32-bit GUI executable that needs only system DLLs,
 # built hardened: the stack protector linked in, a random base, no executable
-# data, aware of terminal servers; and it is shipped stripped.
-# Usage: check_executable.sh BUILT_EXE SHIPPED_EXE
+# data, aware of terminal servers, for Windows 7 and later; and it is
+# shipped stripped.
+# Usage: check_executable.sh BUILT_EXE SHIPPED_EXE BENCHMARK_WINDOW_EXE
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 built=$1
 shipped=$2
+reference=$3
 kind=$(file -b "$shipped")
 # file 5.44 says "PE32 executable (GUI) Intel 80386", 5.46 "PE32 executable
 # for MS Windows 4.00 (GUI), Intel i386".
@@ -25,4 +27,13 @@ done
 [[ "$(i686-w64-mingw32-nm "$built")" == *" ___stack_chk_fail"$'\n'* ]] || fail "no stack protector in $built"
 [ -z "$(i686-w64-mingw32-nm "$shipped" 2>/dev/null)" ] || fail "$shipped keeps its symbols"
 echo "ok: DllCharacteristics $(printf '0x%04x' "$flags"), the stack protector linked in, shipped stripped"
-echo "2 passed, 0 failed"
+
+# Windows 7's subsystem, the oldest the manifest names, not the linker's 4.0:
+# the program's, and the benchmark's window's that it is timed against.
+for image in "$shipped" "$reference"; do
+    subsystem=$(i686-w64-mingw32-objdump -p "$image" | awk '/^MajorSubsystemVersion/ { major = $2 }
+        /^MinorSubsystemVersion/ { minor = $2 } END { print major "." minor }')
+    [ "$subsystem" = 6.1 ] || fail "$image has the subsystem version $subsystem, not 6.1"
+done
+echo "ok: subsystem version 6.1, as the benchmark's window's"
+echo "3 passed, 0 failed"

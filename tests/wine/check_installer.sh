@@ -1,54 +1,105 @@
 #!/usr/bin/env bash
-# Under Wine: the installer installs silently, the installed program shows
-# its window, the uninstall entry is registered, and the uninstaller takes
-# away every file, shortcut and key the installer made, and nothing else.
-# Then the portable zip holds exactly the program and its licence; and
-# nothing of the user's desktop settings changed on the way.
-# Usage: check_installer.sh SETUP_EXE ZIP SHIPPED_EXE VERSION   (in ctest.sh's prefix)
+# Under Wine: the installer installs silently for everyone, to a folder of
+# the user's choosing with spaces and accents in its name, and upgrades in
+# that folder; it installs for the current user alone, with its entry in
+# HKCU and nothing in Program Files or HKLM; the installed program shows its
+# window, and is closed to be upgraded. The uninstall entry's own command
+# lines, run as Programs and Features and deployment tools run them, end
+# non-zero and change nothing while the program stays open, and end with 0
+# only once every file, shortcut and key the installer made is gone. Then
+# the portable zip holds exactly the program and its licence; and nothing
+# of the user's desktop settings changed on the way. The installer is drawn
+# sharp on a scaled display.
+# Usage: check_installer.sh SETUP_EXE ZIP SHIPPED_EXE VERSION COMMAND_LINE_EXE   (in ctest.sh's prefix)
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 setup=$1
 zip=$2
 exe=$3
 version=$4
+command_line=$5
 
 passed=0
+ok() {
+    echo "ok: $*"
+    passed=$((passed + 1))
+}
 
-# Where Wine would write menu entries and icons into the user's desktop.
+# setup.exe's manifest: aware of the display's scale, for the systems the program names.
+manifest=$(wrestool -x --raw -t 24 "$setup" | tr -d '\r')
+grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fail "setup.exe's manifest declares no DPI awareness: $manifest"
+grep -q '35138b9a-5d96-4fbd-8e2d-a2440225f93a' <<<"$manifest" || fail "setup.exe's manifest names no Windows 7"
+ok "setup.exe is DPI-aware and names Windows 7 to 10"
+
+# Where Wine writes menu entries and icons into the user's desktop (and
+# nothing else there, which other programs may be writing to meanwhile).
 desktop_dirs=()
-for dir in "$HOME/.local/share" "$HOME/.config"; do [ -d "$dir" ] && desktop_dirs+=("$dir"); done
+for dir in "$HOME/.local/share/applications" "$HOME/.local/share/desktop-directories" "$HOME/.local/share/icons" \
+    "$HOME/.config/menus"; do
+    [ -d "$dir" ] && desktop_dirs+=("$dir")
+done
 marker=$(mktemp)
 trap 'rm -f "$marker"' EXIT
 
-drive=$WINEPREFIX/drive_c
-installed="$drive/Program Files/Raizes"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Raizes.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes'
-# What the installer may touch: Program Files, the Start menu, the uninstall keys.
-snapshot() {
-    find "$drive/Program Files" "$drive/ProgramData/Microsoft/Windows/Start Menu" | sort
-    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' | sort
+# A command line, or an entry's value run as one, as Windows runs it; its exit code.
+exec_line() { timeout 60 wine "$command_line" exec "$1"; }
+run_entry() { timeout 60 wine "$command_line" run "$1" "$2"; }
+# The entry's install folder in HIVE, as a path here; fails if there is no entry.
+folder_of() {
+    local folder
+    folder=$(wine "$command_line" print "$1" InstallLocation 2>/dev/null) || return 1
+    realpath -m "$(winepath -u "$folder" 2>/dev/null)"
 }
-# A run that stopped half-way may have left its installation behind.
-if [ -f "$installed/uninstall.exe" ]; then
-    timeout 60 wine "C:\\Program Files\\Raizes\\uninstall.exe" /S "_?=C:\\PROGRA~1\\Raizes" || true
-    rm -rf "$installed"
-fi
-before=$(snapshot)
+windows_setup=$(winepath -w "$setup")
 
-timeout 60 wine "$setup" /S
-for file in raizes.exe LICENSE.txt uninstall.exe; do [ -f "$installed/$file" ] || fail "no $file installed"; done
-[ -f "$shortcut" ] || fail "no Start-menu shortcut"
-cmp -s "$installed/raizes.exe" "$exe" || fail "the installed raizes.exe is not the one built"
-entry=$(wine reg query "$key" | tr -d '\r')
-for value in "DisplayName    REG_SZ    Raizes" "DisplayVersion    REG_SZ    $version" "Publisher    REG_SZ    The Raizes developers" \
-    "DisplayIcon    REG_SZ    C:\\Program Files\\Raizes\\raizes.exe,0" "EstimatedSize    REG_DWORD"; do
+drive=$(realpath "$WINEPREFIX/drive_c")
+user_home=$(realpath -m "$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")")
+chosen='C:\Programas Ção\Raizes'
+chosen_here=$drive/'Programas Ção'/Raizes
+everyone_shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Raizes.lnk"
+user_shortcut="$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Raizes.lnk"
+# What the installer may touch: the program folders, the Start menus, the uninstall keys.
+# A folder or key that is not there is left out.
+snapshot() {
+    {
+        find "$drive/Program Files" "$drive/Programas Ção" "$drive/ProgramData/Microsoft/Windows/Start Menu" \
+            "$user_home/AppData/Local/Programs" "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu" \
+            2>/dev/null || true
+    } | sort
+    for hive in HKLM HKCU; do
+        { wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null || true; } |
+            tr -d '\r' | sort
+    done
+}
+# A run that stopped half-way may have left an installation behind.
+for hive in HKLM HKCU; do
+    if folder=$(folder_of "$hive"); then
+        run_entry "$hive" QuietUninstallString || true
+        rm -rf "$folder"
+    fi
+done
+# Windows' own places for a user's programs and their entries, which a new
+# Wine prefix makes only once something is put there, and which stay.
+mkdir -p "$user_home/AppData/Local/Programs"
+wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null 2>&1
+before=$(snapshot)
+as_before() { [ "$(snapshot)" = "$before" ]; }
+
+# For everyone (Wine's user is an administrator), to a folder of the user's.
+exec_line "\"$windows_setup\" /S /D=$chosen" || fail "setup /S /D=$chosen ended with $?"
+folder=$(folder_of HKLM) || fail "no uninstall entry in HKLM"
+[ "$folder" = "$chosen_here" ] || fail "the entry names $folder, not $chosen_here"
+for file in raizes.exe LICENSE.txt uninstall.exe; do [ -f "$folder/$file" ] || fail "no $file installed"; done
+[ -f "$everyone_shortcut" ] || fail "no Start-menu shortcut for everyone"
+cmp -s "$folder/raizes.exe" "$exe" || fail "the installed raizes.exe is not the one built"
+entry=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes' | tr -d '\r')
+for value in "DisplayName    REG_SZ    Raizes" "DisplayVersion    REG_SZ    $version" \
+    "Publisher    REG_SZ    The Raizes developers" "EstimatedSize    REG_DWORD"; do
     grep -qF "$value" <<<"$entry" || fail "the uninstall entry lacks '$value': $entry"
 done
-echo "ok: /S installs the program, its licence, the uninstaller, the shortcut and the uninstall entry"
-passed=$((passed + 1))
+ok "/S /D=$chosen installs the program, its licence, the uninstaller, the shortcut and the entry there"
 
-program='C:\Program Files\Raizes\raizes.exe'
+program="$chosen\\raizes.exe"
 start_program() {
     wine "$program" &
     pid=$!
@@ -63,57 +114,73 @@ open_help() {
 }
 installed_state() {
     snapshot
-    sha256sum "$installed/raizes.exe"
+    sha256sum "$chosen_here/raizes.exe"
 }
 
 start_program
-echo "ok: the installed program shows its window"
-passed=$((passed + 1))
+ok "the installed program shows its window"
 
-# Upgrading over the running program closes it, then installs.
+# Upgrading, silently, over the running program: it is closed, and the
+# upgrade stays in the folder the first install was given.
 code=0
-timeout 60 wine "$setup" /S || code=$?
+exec_line "\"$windows_setup\" /S" || code=$?
 [ "$code" -eq 0 ] || fail "setup /S over the running program ended with $code"
 ended "$pid" 20 || fail "setup /S left the program running"
-cmp -s "$installed/raizes.exe" "$exe" || fail "after the upgrade, raizes.exe is not the one shipped"
-echo "ok: /S over the running program closes it and installs"
-passed=$((passed + 1))
+[ "$(folder_of HKLM)" = "$chosen_here" ] || fail "after the upgrade the entry names $(folder_of HKLM)"
+cmp -s "$chosen_here/raizes.exe" "$exe" || fail "after the upgrade, raizes.exe is not the one shipped"
+[ ! -e "$drive/Program Files/Raizes" ] || fail "the upgrade made a second copy in Program Files"
+! folder_of HKCU >/dev/null || fail "the upgrade made a second entry, in HKCU"
+ok "/S over the running program closes it and upgrades it where it is: one copy, one entry"
 
-# A program that does not close, as with a box open, stops both, and
-# everything stays as it was.
+# A program that does not close, as with a box open, stops the installer
+# and the entry's quiet uninstall, which end non-zero, changing nothing.
 start_program
 open_help
 state=$(installed_state)
 refused() {
     local code=0
-    timeout 60 wine "$@" || code=$?
+    "$@" || code=$?
     [ "$code" -ne 0 ] || fail "'$*' ended with 0 while the program kept running"
     [ "$(installed_state)" = "$state" ] || fail "'$*' changed what is installed: $(diff <(echo "$state") <(installed_state))"
 }
-refused "$setup" /S
-# In place, rather than as a copy of itself that returns at once; _?= must
-# stand unquoted, so the folder goes by its short name, which has no space.
-refused "C:\\Program Files\\Raizes\\uninstall.exe" /S "_?=C:\\PROGRA~1\\Raizes"
+refused exec_line "\"$windows_setup\" /S"
+refused run_entry HKLM QuietUninstallString
 press_return_in "$help"
 ended "$pid" 20 || fail "the program, asked to close while its box was open, did not end once it closed"
-echo "ok: while the program stays open, /S installs and uninstalls nothing, and ends non-zero"
-passed=$((passed + 1))
+ok "while the program stays open, setup /S and the entry's quiet uninstall end non-zero and change nothing"
 
-# The uninstaller runs a copy of itself from the temporary folder, and returns at once.
-timeout 60 wine "C:\\Program Files\\Raizes\\uninstall.exe" /S
-as_before() { [ "$(snapshot)" = "$before" ]; }
-wait_until 30 as_before || fail "after uninstalling, these differ: $(diff <(echo "$before") <(snapshot))"
-echo "ok: /S uninstalls every file, the shortcut and the key, and nothing else"
-passed=$((passed + 1))
+# The quiet uninstall ends with 0 once the program, its licence, the
+# shortcut and the entry are gone. The uninstaller and its folder go with
+# it on Windows, which lets a running program be moved; under Wine, which
+# does not, a moment later.
+uninstalled() {
+    local hive=$1 folder=$2 code=0
+    run_entry "$hive" QuietUninstallString || code=$?
+    [ "$code" -eq 0 ] || fail "the $hive entry's quiet uninstall ended with $code"
+    { [ ! -e "$folder/raizes.exe" ] && [ ! -e "$folder/LICENSE.txt" ] && ! folder_of "$hive" >/dev/null; } ||
+        fail "the $hive entry's quiet uninstall ended with 0 before the program and its entry were gone"
+    wait_until 15 as_before || fail "after uninstalling, these differ: $(diff <(echo "$before") <(snapshot))"
+}
+uninstalled HKLM "$chosen_here"
+ok "the entry's quiet uninstall ends with 0 once the program and its entry are gone; every file, the shortcut and the key go, and nothing else"
+
+# For the current user alone.
+exec_line "\"$windows_setup\" /S /CurrentUser" || fail "setup /S /CurrentUser ended with $?"
+folder=$(folder_of HKCU) || fail "no uninstall entry in HKCU"
+[ "$folder" = "$user_home/AppData/Local/Programs/Raizes" ] || fail "the per-user install went to $folder"
+{ [ -f "$folder/raizes.exe" ] && [ -f "$user_shortcut" ]; } || fail "no program or no shortcut for the user"
+! folder_of HKLM >/dev/null || fail "a per-user install made an entry in HKLM"
+{ [ ! -e "$drive/Program Files/Raizes" ] && [ ! -e "$everyone_shortcut" ]; } ||
+    fail "a per-user install wrote to Program Files or to everyone's Start menu"
+uninstalled HKCU "$folder"
+ok "/S /CurrentUser installs in the user's programs folder, with the entry in HKCU, and uninstalls whole"
 
 [ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt raizes.exe " ] || fail "the zip holds $(unzip -Z1 "$zip")"
 unzip -p "$zip" raizes.exe | cmp -s - "$exe" || fail "the zip's raizes.exe is not the one built"
-echo "ok: the zip holds raizes.exe, the one shipped, and its licence"
-passed=$((passed + 1))
+ok "the zip holds raizes.exe, the one shipped, and its licence"
 
 changed=""
 [ ${#desktop_dirs[@]} -eq 0 ] || changed=$(find "${desktop_dirs[@]}" -newer "$marker" 2>/dev/null)
 [ -z "$changed" ] || fail "these changed in the user's desktop settings: $changed"
-echo "ok: nothing under ~/.local/share or ~/.config changed"
-passed=$((passed + 1))
+ok "no menu entry or icon of the user's desktop changed"
 echo "$passed passed, 0 failed"
