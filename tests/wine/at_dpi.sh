@@ -7,11 +7,14 @@ dpi=$1
 shift
 desktop='HKCU\Control Panel\Desktop'
 # Wine 10 reads the DPI when its server starts: a new one for each change,
-# whose output goes nowhere, so that it does not hold ctest's pipe open.
+# and the session's own processes (services, devices) started with it, all
+# with their output going nowhere, so that none holds ctest's pipe open
+# (the next test to start them would hand them its own).
 restart_server() {
     wineserver -k || true
     wineserver -w
     wineserver -p >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 trap 'wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true; restart_server' EXIT
 wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
