@@ -8,13 +8,11 @@ namespace vcl::backend {
 
 namespace {
 
-void RegisterFormClass(HICON icon, HICON smallIcon) {
+void RegisterFormClass() {
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.lpfnWndProc = win32::FormProc;
     form.hInstance = GetModuleHandleW(nullptr);
-    form.hIcon = icon;
-    form.hIconSm = smallIcon;
     form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = win32::kFormClass;
@@ -26,7 +24,7 @@ void RegisterFormClass(HICON icon, HICON smallIcon) {
 void InitializeToolkit() {
     static bool registered = false;
     if (registered) return;
-    RegisterFormClass(nullptr, nullptr);
+    RegisterFormClass();
     registered = true;
 }
 
@@ -50,20 +48,10 @@ std::optional<String> LoadResource(const String& name) {
     return String(bytes, SizeofResource(module, found));
 }
 
-// Each form loads it at its own DPI; the form class, made again while no
-// form exists, has it at the system's, and frees the icons it had.
+// Each form loads it at its own DPI, as its own icons; the form class has
+// none, which would be two images more to load at start, never shown.
 void SetApplicationIcon(const String& resourceName) {
     win32::applicationIcon = win32::ToWide(resourceName);
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW before{};
-    before.cbSize = sizeof before;
-    if (!GetClassInfoExW(instance, win32::kFormClass, &before) || !UnregisterClassW(win32::kFormClass, instance))
-        return;
-    for (const HICON icon : {before.hIcon, before.hIconSm}) {
-        if (icon != nullptr) DestroyIcon(icon);
-    }
-    RegisterFormClass(win32::LoadApplicationIcon(GetSystemMetrics(SM_CXICON)),
-                      win32::LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
 // Windows knows the program by its executable. Its installer and
