@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     vcl::qt::SetIconAfterFirstPaint("icon");
 #endif
     QFile description(":/TFORM1");
-    description.open(QIODevice::ReadOnly);
+    if (!description.open(QIODevice::ReadOnly)) return 1;
     const FormLayout layout = ReadFormLayout(description.readAll().toStdString());
     Window window;
     window.setWindowTitle(QString::fromUtf8("Calcula Raizes da Equaçao do 2º Grau"));

@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
 char FromCodePoint(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
+        if (static_cast<char32_t>(kHighControls[i]) == c) return static_cast<char>(0x80 + i);
     }
     return '?';
 }
