@@ -79,8 +79,9 @@ for hive in HKLM HKCU; do
     fi
 done
 # Windows' own places for a user's programs and their entries, which a new
-# Wine prefix makes only once something is put there, and which stay.
-mkdir -p "$user_home/AppData/Local/Programs"
+# Wine prefix makes only once something is put there, and which stay; and
+# the folder the user installs into, which is the user's.
+mkdir -p "$user_home/AppData/Local/Programs" "$(dirname "$chosen_here")"
 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null 2>&1
 before=$(snapshot)
 as_before() { [ "$(snapshot)" = "$before" ]; }
