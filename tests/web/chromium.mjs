@@ -45,12 +45,20 @@ export async function host(folder) {
     return {origin, stop: () => { child.kill(); return ended; }};
 }
 
+// The full path of a command on PATH, or '' where there is none.
+export function which(command) {
+    try {
+        return execFileSync('sh', ['-c', `command -v ${command}`]).toString().trim();
+    } catch {
+        return '';
+    }
+}
+
 // Debian's Chromium, or the one RAIZES_CHROMIUM names, with no network of
 // its own. As root it runs only without its sandbox; a user's keeps it.
 // close() also removes its profile.
 export async function launch(extraFlags = []) {
-    const chromium = process.env.RAIZES_CHROMIUM ||
-        execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+    const chromium = process.env.RAIZES_CHROMIUM || which('chromium');
     const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
         '--disable-sync', '--disable-quic', '--disable-dev-shm-usage', ...extraFlags];
     if (process.getuid?.() === 0) flags.push('--no-sandbox');

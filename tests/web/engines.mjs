@@ -10,21 +10,10 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import {launch as launchChromium} from './chromium.mjs';
-
-export const ENGINES = ['chromium', 'firefox', 'webkit'];
-
-const which = command => {
-    try {
-        return execFileSync('sh', ['-c', `command -v ${command}`]).toString().trim();
-    } catch {
-        return '';
-    }
-};
+import {launch as launchChromium, which} from './chromium.mjs';
 
 // Named keys, as WebDriver writes them.
-const KEYS = {Enter: '\uE007', Tab: '\uE004', Shift: '\uE008', Escape: '\uE00C', Control: '\uE009', Delete: '\uE017',
-    Space: ' '};
+const KEYS = {Enter: '\uE007', Tab: '\uE004', Shift: '\uE008', Escape: '\uE00C', Control: '\uE009', Delete: '\uE017'};
 
 // A page of a puppeteer browser: Chromium or Firefox.
 function puppeteerPage(page) {
@@ -45,8 +34,8 @@ function puppeteerPage(page) {
         },
         async press(chord) {
             const keys = chord.split('+');
-            for (const key of keys) await page.keyboard.down(key === 'Space' ? ' ' : key);
-            for (const key of keys.reverse()) await page.keyboard.up(key === 'Space' ? ' ' : key);
+            for (const key of keys) await page.keyboard.down(key);
+            for (const key of keys.reverse()) await page.keyboard.up(key);
         },
         type: text => page.keyboard.type(text),
         setViewport: (width, height) => page.setViewport({width, height}),
@@ -111,12 +100,13 @@ const freePort = () => new Promise(resolve => {
     });
 });
 
-async function until(condition, seconds, what) {
+// Whether condition() came true within that many seconds, asked every 50 ms.
+async function until(condition, seconds) {
     for (let i = 0; i < seconds * 20; ++i) {
-        if (await condition()) return;
+        if (await condition()) return true;
         await new Promise(resolve => setTimeout(resolve, 50));
     }
-    throw new Error(what);
+    return false;
 }
 
 // WebKitGTK: Xvfb and WebKitWebDriver as processes of this test's, ended
@@ -127,23 +117,23 @@ async function webkitBrowser(scheme, language) {
     const displayFile = path.join(display, 'number');
     const xvfb = spawn('sh', ['-c', `exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"${displayFile}"`],
         {stdio: 'ignore'});
-    await until(() => fs.existsSync(displayFile) && fs.readFileSync(displayFile, 'utf8').trim() !== '', 10,
-        'Xvfb did not start');
+    if (!await until(() => fs.existsSync(displayFile) && fs.readFileSync(displayFile, 'utf8').trim() !== '', 10))
+        throw new Error('Xvfb did not start');
     const port = await freePort();
     // WebKit takes the page's language from the locale, which must exist:
     // one of the test's own, made with localedef, as no_display.sh does.
-    const locale = language === 'C' ? 'C.UTF-8' : language.replace('-', '_') + '.UTF-8';
+    const posix = language.replace('-', '_');
+    const locale = language === 'C' ? 'C.UTF-8' : posix + '.UTF-8';
     const locales = path.join(display, 'locales');
     if (language !== 'C') {
         fs.mkdirSync(locales);
-        execFileSync('localedef', ['--quiet', '-i', language.replace('-', '_'), '-f', 'UTF-8', path.join(locales, locale)],
-            {stdio: 'ignore'});
+        execFileSync('localedef', ['--quiet', '-i', posix, '-f', 'UTF-8', path.join(locales, locale)], {stdio: 'ignore'});
     }
     const driver = spawn(process.env.RAIZES_WEBKIT_DRIVER || which('WebKitWebDriver'), [`--port=${port}`], {
         stdio: 'ignore',
         env: {...process.env, DISPLAY: ':' + fs.readFileSync(displayFile, 'utf8').trim(), LOCPATH: locales,
             LANG: locale, LC_ALL: locale,
-            LANGUAGE: language === 'C' ? '' : language.replace('-', '_'), GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita'},
+            LANGUAGE: language === 'C' ? '' : posix, GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita'},
     });
     const base = `http://127.0.0.1:${port}`;
     const call = async (method, address, body) => {
@@ -153,7 +143,8 @@ async function webkitBrowser(scheme, language) {
         if (!response.ok) throw new Error(`${method} ${address}: ${JSON.stringify(answer.value)}`);
         return answer.value;
     };
-    await until(() => call('GET', '/status').then(() => true, () => false), 10, 'WebKitWebDriver did not start');
+    if (!await until(() => call('GET', '/status').then(() => true, () => false), 10))
+        throw new Error('WebKitWebDriver did not start');
     // WebKitGTK's own small browser, where Debian puts it (webkit2gtk-4.1, or webkitgtk-6.0).
     const binary = process.env.RAIZES_MINIBROWSER || fs.readdirSync('/usr/lib').flatMap(dir =>
         ['webkit2gtk-4.1', 'webkitgtk-6.0'].map(api => `/usr/lib/${dir}/${api}/MiniBrowser`)).find(fs.existsSync);
@@ -161,6 +152,12 @@ async function webkitBrowser(scheme, language) {
         'webkitgtk:browserOptions': {binary, args: ['--automation']}}}});
     const id = session.sessionId;
     const command = (method, address, body) => call(method, `/session/${id}${address}`, body);
+    // A pointer's moves and presses, at whole pixels of the viewport.
+    const pointer = (...steps) => command('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
+        parameters: {pointerType: 'mouse'}, actions: steps.flatMap(([x, y], i) => [
+            {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+            i === 0 ? {type: 'pointerDown', button: 0} : null,
+            i === steps.length - 1 ? {type: 'pointerUp', button: 0} : null].filter(Boolean))}]});
     const keys = chord => {
         const parts = chord.split('+').map(key => KEYS[key] ?? key);
         return [...parts.map(value => ({type: 'keyDown', value})), ...parts.reverse().map(value => ({type: 'keyUp', value}))];
@@ -171,16 +168,8 @@ async function webkitBrowser(scheme, language) {
         goto: url => command('POST', '/url', {url}).catch(() => {}),
         evaluate: (fn, ...args) => command('POST', '/execute/sync',
             {script: `return (${fn.toString()}).apply(null, arguments);`, args}),
-        click: (x, y) => command('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
-            parameters: {pointerType: 'mouse'}, actions: [
-                {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
-                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}]}]}),
-        drag: (fromX, fromY, toX, toY) => command('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
-            parameters: {pointerType: 'mouse'}, actions: [
-                {type: 'pointerMove', x: Math.round(fromX), y: Math.round(fromY), origin: 'viewport'},
-                {type: 'pointerDown', button: 0},
-                {type: 'pointerMove', x: Math.round(toX), y: Math.round(toY), origin: 'viewport'},
-                {type: 'pointerUp', button: 0}]}]}),
+        click: (x, y) => pointer([x, y]),
+        drag: (fromX, fromY, toX, toY) => pointer([fromX, fromY], [toX, toY]),
         press: chord => command('POST', '/actions', {actions: [{type: 'key', id: 'keyboard', actions: keys(chord)}]}),
         type: text => command('POST', '/actions', {actions: [{type: 'key', id: 'keyboard',
             actions: [...text].flatMap(value => [{type: 'keyDown', value}, {type: 'keyUp', value}])}]}),
@@ -219,10 +208,6 @@ export function launchEngine(engine, {scheme = 'light', language = 'en-US'} = {}
 }
 
 // Waits until fn, run in the page, is true; false if it is not in time.
-export async function waitFor(page, fn, seconds = 5, ...args) {
-    for (let i = 0; i < seconds * 20; ++i) {
-        if (await page.evaluate(fn, ...args).catch(() => false)) return true;
-        await new Promise(resolve => setTimeout(resolve, 50));
-    }
-    return false;
+export function waitFor(page, fn, seconds = 5, ...args) {
+    return until(() => page.evaluate(fn, ...args).catch(() => false), seconds);
 }

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {host} from './chromium.mjs';
 import {launchEngine, waitFor} from './engines.mjs';
-import {calculates, checker, click, middle, solve, type, value} from './site_user.mjs';
+import {calculates, checker, click, middle, solve, type, value, windowShown} from './site_user.mjs';
 
 const [engine, site, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
@@ -35,7 +35,7 @@ async function opened(settings, body) {
     try {
         const page = await browser.newPage();
         await page.goto(origin + '/');
-        if (!await waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10)) {
+        if (!await windowShown(page)) {
             check(false, `the window shows (${JSON.stringify(settings)})`);
             return;
         }
@@ -240,23 +240,12 @@ if (engine === 'chromium') {
         await opened({scheme: 'light', language: 'pt-BR'}, async page => {
             await page.raw.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
             await page.raw.reload();
-            await waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10);
-            const tap = async name => {
-                const [x, y] = await middle(page, name);
-                await page.raw.touchscreen.tap(x, y);
-            };
-            const enter = async (name, text) => {
-                await tap(name);
-                await page.press('Control+a');
-                await page.press('Delete');
-                await page.type(text);
-            };
-            await enter('Edit1', '1');
-            await enter('Edit2', '-3');
-            await enter('Edit3', '2');
-            await tap('Button1');
+            await windowShown(page);
+            // The same user, with a finger.
+            const phone = {...page, click: (x, y) => page.raw.touchscreen.tap(x, y)};
+            await solve(phone, '1', '-3', '2');
             const roots = [await value(page, 'Edit4'), await value(page, 'Edit5')];
-            await tap('Button2');
+            await click(phone, 'Button2');
             const cleared = await value(page, 'Edit1');
             const fit = await page.evaluate(() => {
                 const form = document.querySelector('.vcl-form');
@@ -273,12 +262,15 @@ if (engine === 'chromium') {
     }
 }
 
-// After one visit: its server's process ended, it opens again and calculates.
+// After one visit, with its server's process ended, it opens again at
+// each of its addresses and calculates.
 await opened({scheme: 'light', language: 'en-US'}, async page => {
     await waitFor(page, () => navigator.serviceWorker.ready.then(() => true), 10);
     await server.stop();
-    await page.goto(origin + '/');
-    check(await calculates(page), 'with its server ended, after one visit, it opens again and calculates');
+    for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
+        await page.goto(origin + address);
+        check(await calculates(page), `with its server ended, after one visit, ${address} opens and calculates`);
+    }
 });
 
 check.finish();

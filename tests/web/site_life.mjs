@@ -1,9 +1,9 @@
-// The site's life beyond one visit, in headless Chromium, as users meet it:
-// opened again at each of its addresses with its server's process ended;
-// updated to a new version by a host that lets the browser cache files;
-// back from another page, and resumed after being frozen; and refused
-// inside another site's frame when served with the headers a host should
-// send (scripts/web_server.py, which also serves the offline rows).
+// The site's life beyond one visit, in headless Chromium, as users meet it
+// (offline, it is site_e2e.mjs' in every engine): updated to a new version
+// by a host that lets the browser cache files; back from another page, and
+// resumed after being frozen; and served with the headers a host should
+// send (scripts/web_server.py): compressed, and refused inside another
+// site's frame, where a host without them lets it show.
 // Usage: site_life.mjs SITE_DIR
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -15,31 +15,6 @@ import {calculates, checker, click, value} from './site_user.mjs';
 
 const [site] = process.argv.slice(2);
 const check = checker();
-
-async function offline() {
-    const browser = await launch();
-    const server = await host(site);
-    try {
-        const first = await browser.newPage();
-        await first.goto(server.origin + '/');
-        check(await calculates(wrap(first)), 'served with the headers a host should send, the site calculates');
-        const compressed = await first.evaluate(() => performance.getEntriesByType('resource')
-            .filter(entry => /raizes\.(js|wasm)$/.test(entry.name))
-            .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
-        check(compressed, 'its code comes compressed');
-        await first.evaluate(() => navigator.serviceWorker.ready);
-        await server.stop();
-        for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
-            const page = await browser.newPage();
-            await page.goto(server.origin + address).catch(() => {});
-            check(await calculates(wrap(page)), `with its server ended, ${address} opens and calculates`);
-            await page.close();
-        }
-    } finally {
-        await server.stop();
-        await browser.close();
-    }
-}
 
 // A second build of the site that differs from the first in every file the
 // page runs, and so in the worker's digest, as a new release does.
@@ -84,6 +59,7 @@ async function update() {
     const browser = await launch();
     try {
         const page = await browser.newPage();
+        const user = wrap(page);
         await page.goto(origin + '/');
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.evaluate(() => caches.open('another-app').then(cache => cache.put('/kept', new Response('kept'))));
@@ -99,11 +75,11 @@ async function update() {
             return names.includes(b) && !names.includes(a);
         }, {timeout: 15000, polling: 100}, cacheName(site), cacheName(b)).then(() => true, () => false);
         check(swapped, "B is fetched while A runs, and takes over from A's cache");
-        check(await calculates(wrap(page)) && await versions(page, sizesA, sizesB) === 'AAAA',
+        check(await calculates(user) && await versions(page, sizesA, sizesB) === 'AAAA',
             'the open page goes on calculating with A');
 
         await page.reload();
-        check(await versions(page, sizesA, sizesB) === 'BBBB' && await calculates(wrap(page)),
+        check(await versions(page, sizesA, sizesB) === 'BBBB' && await calculates(user),
             'the next load is all B, and calculates');
         const kept = await page.evaluate(() => caches.keys());
         check(kept.length === 2 && kept.includes('another-app'),
@@ -121,31 +97,32 @@ async function pageLife() {
     const browser = await launch();
     try {
         const page = await browser.newPage();
+        const user = wrap(page);
         await page.goto(server.origin + '/');
-        check(await calculates(wrap(page)), 'the site calculates');
+        check(await calculates(user), 'the site calculates');
         await page.evaluate(() => addEventListener('pageshow', event => { window.restored = event.persisted; }));
         await page.goto(server.origin + '/other.html');
         await page.goBack();
         const restored = await page.evaluate(() => window.restored === true);
-        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(wrap(page), 'Edit4') === '2';
+        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(user, 'Edit4') === '2';
         check(restored && shown, 'back from another page, restored from the back/forward cache: ' +
             `the window is there with its roots (restored ${restored}, shown ${shown})`);
-        check(await calculates(wrap(page)), 'and it calculates');
+        check(await calculates(user), 'and it calculates');
 
         const cdp = await page.target().createCDPSession();
         const freezeAndResume = async () => {
             await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
             await cdp.send('Page.setWebLifecycleState', {state: 'active'});
         };
-        await click(wrap(page), 'Button2');
+        await click(user, 'Button2');
         await freezeAndResume();
-        check(await calculates(wrap(page)), 'frozen and resumed, it answers clicks and keys');
-        await click(wrap(page), 'Button3');
+        check(await calculates(user), 'frozen and resumed, it answers clicks and keys');
+        await click(user, 'Button3');
         await page.waitForSelector('dialog[open]');
         await freezeAndResume();
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.querySelector('dialog[open]'), {timeout: 5000}).catch(() => {});
-        check(!await page.$('dialog[open]') && await calculates(wrap(page)),
+        check(!await page.$('dialog[open]') && await calculates(user),
             'frozen and resumed with "Instruções" open, Enter closes it and the window calculates');
     } finally {
         await browser.close();
@@ -153,27 +130,43 @@ async function pageLife() {
     }
 }
 
-// Another site's page that frames this one.
-async function framing() {
+// The site as a host with the headers serves it, and as one without.
+async function hostHeaders() {
     const server = await host(site);
-    const other = await serve(site, {'frame.html': `<!doctype html><iframe src="${server.origin}/"></iframe>`});
+    const plain = await serve(site);
+    const frame = origin => `<!doctype html><iframe src="${origin}/"></iframe>`;
+    const other = await serve(site, {'plain.html': frame(plain.origin), 'host.html': frame(server.origin)});
     const browser = await launch();
+    // Whether the window shows inside that page of another origin's, which frames the site.
+    const framed = async name => {
+        const page = await browser.newPage();
+        await page.goto(`${other.origin}/${name}`);
+        const inside = page.frames().find(candidate => candidate !== page.mainFrame());
+        const shown = inside !== undefined && await inside.waitForSelector('.vcl-form:not([hidden])', {timeout: 5000})
+            .then(() => true, () => false);
+        await page.close();
+        return shown;
+    };
     try {
         const page = await browser.newPage();
-        await page.goto(other.origin + '/frame.html');
-        await new Promise(resolve => setTimeout(resolve, 1000));
-        const frame = page.frames().find(candidate => candidate !== page.mainFrame());
-        const inside = frame ? await frame.$('.vcl-form').then(node => node !== null, () => false) : false;
-        check(!inside, 'served as a host should, the site refuses to show inside another site\'s frame');
+        await page.goto(server.origin + '/');
+        const compressed = await page.evaluate(() => performance.getEntriesByType('resource')
+            .filter(entry => /raizes\.(js|wasm)$/.test(entry.name))
+            .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
+        check(await calculates(wrap(page)) && compressed,
+            'served with the headers a host should send, the site calculates, its code compressed');
+        check(await framed('plain.html'),
+            'served without them, as any static host does, it shows inside another site\'s frame');
+        check(!await framed('host.html'), 'served with them, it refuses to show inside another site\'s frame');
     } finally {
         await browser.close();
         other.close();
+        plain.close();
         await server.stop();
     }
 }
 
-await offline();
 await update();
 await pageLife();
-await framing();
+await hostHeaders();
 check.finish();

@@ -1,6 +1,8 @@
 // What the site's tests do as a user does, in any engine (engines.mjs'
 // pages): real clicks in the middle of a control and real keys, read back
 // from the page; and the tally of checks.
+import {waitFor} from './engines.mjs';
+
 export function checker(prefix = '') {
     const failures = [];
     let passed = 0;
@@ -43,12 +45,12 @@ export async function solve(page, a, b, c) {
     await click(page, 'Button1');
 }
 
-export const shown = page => page.evaluate(() => document.querySelector('.vcl-form:not([hidden])') !== null);
+// Whether the program's window shows within ten seconds.
+export const windowShown = page => waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10);
 
 // The window is there and answers: 1, -3, 2 gives 2 and 1.
 export async function calculates(page) {
-    for (let i = 0; i < 200 && !await shown(page).catch(() => false); ++i) await new Promise(r => setTimeout(r, 50));
-    if (!await shown(page).catch(() => false)) return false;
+    if (!await windowShown(page)) return false;
     await solve(page, '1', '-3', '2');
     return await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '1';
 }
