@@ -3,6 +3,12 @@
 // loop takes them from. Every DOM event the program hears is queued here by
 // the number of its handler; the program runs it when it next waits, so no
 // handler ever runs inside another.
+//
+// A page may come with the program's window already in it, written when
+// the site was built (prerender.mjs): each element is known by the number
+// it is to have, as vcl-node-NUMBER, and the program takes it over instead
+// of making a new one. Until then the boxes take typing as the program's
+// do, and the clicks on its buttons are kept and answered once it runs.
 
 mergeInto(LibraryManager.library, {
     $VclWeb: {
@@ -23,6 +29,72 @@ mergeInto(LibraryManager.library, {
         add: function (node) {
             VclWeb.nodes.push(node);
             return VclWeb.nodes.length - 1;
+        },
+        // The page's own element for the next node, of that class, if it was
+        // written into the page; it is the program's from now on, so the
+        // rules that drew it until the program ran no longer apply.
+        prerendered: function (className) {
+            const node = document.getElementById('vcl-node-' + VclWeb.nodes.length);
+            if (!node || node.className !== className) return null;
+            node.removeAttribute('id');
+            return node;
+        },
+        // On the page's window before the program runs: the boxes behave as
+        // the program's, and Tab goes round them; a click on a button is kept.
+        early: function () {
+            const form = document.getElementById('vcl-node-1');
+            if (!form || form.className !== 'vcl-form') return;
+            VclWeb.clicks = [];
+            VclWeb.keepClick = function (event) {
+                const button = event.target.closest && event.target.closest('.vcl-button');
+                if (button && button.id) VclWeb.clicks.push(button);
+            };
+            document.addEventListener('click', VclWeb.keepClick, true);
+            form.querySelectorAll('.vcl-edit').forEach(VclWeb.box);
+            VclWeb.trapTab(form);
+            form.vclStops = Array.from(form.querySelectorAll('[tabindex="0"]'));
+            if (form.contains(document.activeElement)) document.activeElement.select();
+            VclWeb.fit(form);
+        },
+        // The program has its window: the clicks kept are its to answer now.
+        takenOver: function () {
+            if (!VclWeb.clicks) return;
+            document.removeEventListener('click', VclWeb.keepClick, true);
+            VclWeb.clicks = null;
+        },
+        // A box reached from the keyboard is ready to be typed over, as on the
+        // desktop; a press puts the caret where it is, and ends wherever it is
+        // released, in the box or not.
+        box: function (node) {
+            if (node.vclBox) return;
+            node.vclBox = true;
+            node.addEventListener('focus', function () {
+                if (!node.vclPointerDown) node.select();
+            });
+            node.addEventListener('pointerdown', function () {
+                node.vclPointerDown = true;
+                const released = function () {
+                    node.vclPointerDown = false;
+                    removeEventListener('pointerup', released, true);
+                    removeEventListener('pointercancel', released, true);
+                };
+                addEventListener('pointerup', released, true);
+                addEventListener('pointercancel', released, true);
+            });
+            node.addEventListener('blur', function () { node.vclPointerDown = false; });
+        },
+        // Tab goes round the form's controls, as in a window, rather than out to the browser.
+        trapTab: function (node) {
+            if (node.vclTrapsTab) return;
+            node.vclTrapsTab = true;
+            node.addEventListener('keydown', function (event) {
+                const stops = node.vclStops || [];
+                if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || stops.length === 0) return;
+                const from = event.shiftKey ? stops[0] : stops[stops.length - 1];
+                if (document.activeElement !== from) return;
+                event.preventDefault();
+                (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+            });
         },
         decimalSeparator: function () {
             if (VclWeb.decimal === undefined) {
@@ -91,6 +163,7 @@ mergeInto(LibraryManager.library, {
             return fallbacks[name.toLowerCase()] || "'" + name.replace(/'/g, "") + "', sans-serif";
         },
     },
+    $VclWeb__postset: 'VclWeb.early();',
 
     vcl_web_wait__deps: ['$VclWeb'],
     vcl_web_wait: function () {
@@ -138,67 +211,56 @@ mergeInto(LibraryManager.library, {
     // as it was; discarded, it takes the program with it.
     vcl_web_create__deps: ['$VclWeb'],
     vcl_web_create: function (kind, parent, handler) {
-        let node;
+        const classes = ['vcl-form', 'vcl-edit', 'vcl-label', 'vcl-button'];
+        let node = VclWeb.prerendered(classes[kind]);
+        const made = !node;
         if (kind === 0) {
-            node = document.createElement('section');
-            node.className = 'vcl-form';
-            node.hidden = true;
-            // Its caption is the page's heading, for screen readers; the page's title shows it.
-            const heading = document.createElement('h1');
-            heading.className = 'vcl-unseen';
-            heading.id = 'vcl-form-' + VclWeb.nodes.length;
-            node.appendChild(heading);
-            node.setAttribute('aria-labelledby', heading.id);
-            node.vclHeading = heading;
+            if (made) {
+                node = document.createElement('section');
+                node.className = 'vcl-form';
+                node.hidden = true;
+                // Its caption is the page's heading, for screen readers; the page's title shows it.
+                const heading = document.createElement('h1');
+                heading.className = 'vcl-unseen';
+                heading.id = 'vcl-form-' + VclWeb.nodes.length;
+                node.appendChild(heading);
+                node.setAttribute('aria-labelledby', heading.id);
+            }
+            node.vclHeading = node.querySelector('h1');
             node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
-            // Tab goes round the form's controls, as in a window, rather than out to the browser.
-            node.addEventListener('keydown', function (event) {
-                const stops = node.vclStops || [];
-                if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || stops.length === 0) return;
-                const from = event.shiftKey ? stops[0] : stops[stops.length - 1];
-                if (document.activeElement !== from) return;
-                event.preventDefault();
-                (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
-            });
+            VclWeb.trapTab(node);
             VclWeb.announcements();
             addEventListener('resize', function () { VclWeb.fit(node); });
-            (document.getElementById('vcl-screen') || document.body).appendChild(node);
+            if (made) (document.getElementById('vcl-screen') || document.body).appendChild(node);
         } else {
             if (kind === 1) {
-                node = document.createElement('input');
-                node.type = 'text';
-                node.className = 'vcl-edit';
-                node.spellcheck = false;
-                node.autocomplete = 'off';
-                node.tabIndex = -1;
-                // As on the desktop, a box reached from the keyboard is ready to be typed over.
-                // A press puts the caret where it is; the press ends wherever it
-                // is released, in the box or not.
-                node.addEventListener('focus', function () {
-                    if (!node.vclPointerDown) node.select();
-                });
-                node.addEventListener('pointerdown', function () {
-                    node.vclPointerDown = true;
-                    const released = function () {
-                        node.vclPointerDown = false;
-                        removeEventListener('pointerup', released, true);
-                        removeEventListener('pointercancel', released, true);
-                    };
-                    addEventListener('pointerup', released, true);
-                    addEventListener('pointercancel', released, true);
-                });
-                node.addEventListener('blur', function () { node.vclPointerDown = false; });
+                if (made) {
+                    node = document.createElement('input');
+                    node.type = 'text';
+                    node.className = 'vcl-edit';
+                    node.spellcheck = false;
+                    node.autocomplete = 'off';
+                    node.tabIndex = -1;
+                }
+                VclWeb.box(node);
             } else if (kind === 2) {
-                node = document.createElement('span');
-                node.className = 'vcl-label';
+                if (made) {
+                    node = document.createElement('span');
+                    node.className = 'vcl-label';
+                }
             } else {
-                node = document.createElement('button');
-                node.type = 'button';
-                node.className = 'vcl-button';
-                node.tabIndex = -1;
+                if (made) {
+                    node = document.createElement('button');
+                    node.type = 'button';
+                    node.className = 'vcl-button';
+                    node.tabIndex = -1;
+                }
                 node.addEventListener('click', function () { VclWeb.push(handler); });
+                (VclWeb.clicks || []).forEach(function (clicked) {
+                    if (clicked === node) VclWeb.push(handler);
+                });
             }
-            VclWeb.nodes[parent].appendChild(node);
+            if (made) VclWeb.nodes[parent].appendChild(node);
         }
         return VclWeb.add(node);
     },
@@ -238,9 +300,10 @@ mergeInto(LibraryManager.library, {
         const node = VclWeb.nodes[number];
         node.hidden = !visible;
         // A form that shows has the focus at its first tab stop, as on the desktop.
-        if (visible && node.className === 'vcl-form' && !node.contains(document.activeElement)) {
+        if (visible && node.className === 'vcl-form') {
             const stops = node.vclStops || [];
-            if (stops.length > 0) stops[0].focus();
+            if (!node.contains(document.activeElement) && stops.length > 0) stops[0].focus();
+            VclWeb.takenOver();
         }
     },
 
@@ -253,6 +316,8 @@ mergeInto(LibraryManager.library, {
             node.vclHeading.textContent = text;
             document.title = text;
         } else if (node.className === 'vcl-edit') {
+            // What was typed into the page's window before the program ran stays.
+            if (VclWeb.clicks && node.value !== node.defaultValue) return;
             node.value = text;
             node.setSelectionRange(0, 0);  // a long text shows its start
         } else {
@@ -333,9 +398,12 @@ mergeInto(LibraryManager.library, {
         if (stops.length === 0) return;
         const form = stops[0].parentNode;
         const focused = document.activeElement;
+        const last = form.children.length - stops.length;
+        const inOrder = stops.every(function (stop, i) { return form.children[last + i] === stop; });
         stops.forEach(function (stop) {
             stop.tabIndex = 0;
-            form.appendChild(stop);
+            // Moved only when out of order: a box moved loses its caret.
+            if (!inOrder) form.appendChild(stop);
         });
         if (focused && focused !== document.activeElement && focused.isConnected) focused.focus();
         form.vclStops = stops;
