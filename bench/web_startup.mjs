@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {launch, serve} from '../tests/web/chromium.mjs';
+import {RUNNING} from '../tests/web/site_user.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, roundsText] = process.argv.slice(2);
@@ -45,24 +46,42 @@ function staticPage() {
 const server = await serve(site, {'static.html': staticPage()});
 const origin = server.origin;
 
-// Resolves, in the page, with the time of its first paint with content:
-// the frame that shows the window, as nothing else in either page paints.
-const painted = () => new Promise(resolve => {
+// Resolves, in the page, with the time of its first paint with content
+// (the frame that shows the window, as nothing else in either page paints)
+// and, on the site, the time of the first frame that shows the roots of
+// 1, -3, 2 typed and asked for at that paint: the window answers.
+const probe = () => new Promise(resolve => {
     new PerformanceObserver(list => {
         const first = list.getEntriesByName('first-contentful-paint')[0];
-        if (first) resolve(first.startTime);
+        if (!first) return;
+        const control = name => document.querySelector(`[data-name="${name}"]`);
+        if (!control('Button1')) {
+            resolve({painted: first.startTime});
+            return;
+        }
+        ['1', '-3', '2'].forEach((text, i) => { control(`Edit${i + 1}`).value = text; });
+        control('Button1').click();
+        const frame = () => requestAnimationFrame(now =>
+            control('Edit4').value === '2' ? resolve({painted: first.startTime, answered: now}) : frame());
+        frame();
     }).observe({type: 'paint', buffered: true});
 });
 
+// A first visit in a fresh context, then a repeat visit in the same one.
 const browser = await launch();
-const times = {site: [], static: []};
+const times = {};
+const note = (name, value) => value !== undefined && (times[name] ||= []).push(value);
 for (let round = 0; round < rounds; ++round) {
     for (const [kind, url] of [['site', '/'], ['static', '/static.html']]) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
-        await page.evaluateOnNewDocument(`window.vclPainted = (${painted.toString()})();`);
-        await page.goto(origin + url, {waitUntil: 'domcontentloaded'});
-        times[kind].push(await page.evaluate(() => window.vclPainted));
+        await page.evaluateOnNewDocument(`window.vclProbe = (${probe.toString()})();`);
+        for (const visit of ['first', 'repeat']) {
+            await page.goto(origin + url, {waitUntil: 'domcontentloaded'});
+            const {painted, answered} = await page.evaluate(() => window.vclProbe);
+            note(`${kind} ${visit} paint`, painted);
+            note(`${kind} ${visit} answer`, answered);
+        }
         await context.close();
     }
 }
@@ -70,7 +89,7 @@ for (let round = 0; round < rounds; ++round) {
 // A click to the next frame with the root, on one page.
 const page = await browser.newPage();
 await page.goto(origin + '/');
-await page.waitForSelector('.vcl-form:not([hidden])');
+await page.waitForSelector(RUNNING);
 const middle = async name => {
     const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
     return [box.x + box.width / 2, box.y + box.height / 2];
@@ -111,13 +130,17 @@ const median = list => [...list].sort((a, b) => a - b)[Math.floor(list.length / 
 const bytes = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
 const zipped = fs.readdirSync(site).reduce((sum, name) =>
     sum + execFileSync('gzip', ['-9c', path.join(site, name)], {maxBuffer: 1 << 24}).length, 0);
-console.log('page      median ms   min ms   max ms');
-for (const kind of ['site', 'static']) {
-    const list = times[kind];
-    console.log(`${kind.padEnd(9)} ${median(list).toFixed(1).padStart(9)} ${Math.min(...list).toFixed(1).padStart(8)} ` +
+console.log('from navigation        median ms   min ms   max ms');
+for (const [name, list] of Object.entries(times)) {
+    console.log(`${name.padEnd(22)} ${median(list).toFixed(1).padStart(9)} ${Math.min(...list).toFixed(1).padStart(8)} ` +
         `${Math.max(...list).toFixed(1).padStart(8)}`);
 }
-console.log(`site / static: ${(median(times.site) / median(times.static)).toFixed(2)} (${rounds} rounds)`);
+const floor = median(times['static first paint']);
+for (const visit of ['first', 'repeat']) {
+    console.log(`${visit} visit, against the static page's first paint: paint ` +
+        `${(median(times[`site ${visit} paint`]) / floor).toFixed(2)}, answer ` +
+        `${(median(times[`site ${visit} answer`]) / floor).toFixed(2)} (${rounds} rounds)`);
+}
 console.log(`the site's files: ${(bytes / 1024).toFixed(0)} KB, ${(zipped / 1024).toFixed(0)} KB gzip-compressed`);
 console.log(`click to the frame with the root, 100 clicks: median ${median(clicks).toFixed(1)} ms, ` +
     `max ${Math.max(...clicks).toFixed(1)} ms`);

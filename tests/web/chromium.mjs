@@ -14,9 +14,10 @@ const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 // Serves the files of one folder by their names, as a static host does, and
 // the pages given by name in place of files (a string or bytes); a bare
 // address is index.html. The folder may be a function that says which it
-// is now; headers go with every file. Resolves with the origin and a close().
-export async function serve(folder, pages = {}, headers = {}) {
-    const server = http.createServer((request, response) => {
+// is now; headers go with every file; a file named in delays is sent that
+// many milliseconds late. Resolves with the origin and a close().
+export async function serve(folder, pages = {}, headers = {}, delays = {}) {
+    const server = http.createServer(async (request, response) => {
         const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
         const file = path.join(typeof folder === 'function' ? folder() : folder, name);
         let body = pages[name];
@@ -25,6 +26,7 @@ export async function serve(folder, pages = {}, headers = {}) {
             response.writeHead(404).end();
             return;
         }
+        if (delays[name]) await new Promise(resolve => setTimeout(resolve, delays[name]));
         response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream', ...headers});
         response.end(body);
     });

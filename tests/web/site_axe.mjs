@@ -9,7 +9,7 @@
 import {createRequire} from 'node:module';
 import {host, launch} from './chromium.mjs';
 import {wrap} from './engines.mjs';
-import {checker, click} from './site_user.mjs';
+import {checker, click, RUNNING} from './site_user.mjs';
 
 const [site] = process.argv.slice(2);
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -30,7 +30,7 @@ try {
             await cdp.send('Emulation.setEmulatedMedia', {features: [scheme === 'forced' ?
                 {name: 'forced-colors', value: 'active'} : {name: 'prefers-color-scheme', value: scheme}]});
             await page.goto(server.origin + '/');
-            await page.waitForSelector('.vcl-form:not([hidden])');
+            await page.waitForSelector(RUNNING);
             if (boxOpen) {
                 await click(wrap(page), 'Button3');
                 await page.waitForSelector('dialog[open]');

@@ -8,9 +8,9 @@
 // Usage: site_e2e.mjs chromium|firefox|webkit SITE_DIR SCREENSHOT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import {host} from './chromium.mjs';
+import {host, serve} from './chromium.mjs';
 import {launchEngine, waitFor} from './engines.mjs';
-import {calculates, checker, click, middle, solve, type, value, windowShown} from './site_user.mjs';
+import {calculates, checker, click, middle, RUNNING, solve, type, value, windowShown} from './site_user.mjs';
 
 const [engine, site, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
@@ -259,6 +259,49 @@ if (engine === 'chromium') {
                 `${fit.smallest.toFixed(1)} px or more, nothing scrolls sideways`);
             await page.screenshot(shot(`phone-${width}`));
         });
+    }
+}
+
+// The page shows the window before the program has loaded (its code held
+// back by the server): typed into and clicked then, the program answers
+// once it runs, with nothing typed lost, and the window looks as it did,
+// in a light and in a dark scheme.
+for (const scheme of ['light', 'dark']) {
+    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
+    const browser = await launchEngine(engine, {scheme, language: 'en-US'});
+    try {
+        const page = await browser.newPage();
+        await page.goto(slow.origin + '/');
+        const looks = () => page.evaluate(() => [...document.querySelectorAll('.vcl-form, .vcl-form [data-name]')]
+            .map(node => {
+                const box = node.getBoundingClientRect(), style = getComputedStyle(node);
+                return [node.dataset.name, box.x, box.y, box.width, box.height, style.color, style.backgroundColor,
+                    style.font, node.tabIndex].join(' ');
+            }).join('\n'));
+        const before = await looks();
+        await page.screenshot(shot(`${scheme}-before-the-program`));
+        await solve(page, '1', '-3', '2');
+        const early = await page.evaluate(() => document.querySelector('.vcl-form[aria-busy]') !== null);
+        const runs = await windowShown(page);
+        await waitFor(page, () => document.querySelector('[data-name="Edit4"]').value !== '');
+        const typed = await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(name => value(page, name)));
+        check(early && runs && typed.join(' ') === '1 -3 2 2 1' && !await boxOpen(page),
+            `${scheme}: typed into and clicked before the program ran, the window answers once it runs: ` +
+            typed.join(' '));
+        await click(page, 'Button2');
+        const after = await looks();
+        await solve(page, '1', '-3', '2');
+        check(after === before && await page.evaluate(running => document.querySelector(running) !== null, RUNNING),
+            `${scheme}: the program's window is the page's, in every place, colour and font` +
+            (after === before ? '' : `:\n${before}\n---\n${after}`));
+        await page.screenshot(shot(`${scheme}-once-the-program-runs`));
+        if (page.complaints) {
+            check(page.complaints.length === 0, 'nothing complains' +
+                (page.complaints.length ? ': ' + page.complaints.join('; ') : ''));
+        }
+    } finally {
+        await browser.close();
+        slow.close();
     }
 }
 

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {host, launch, serve} from './chromium.mjs';
 import {wrap} from './engines.mjs';
-import {calculates, checker, click, value} from './site_user.mjs';
+import {calculates, checker, click, RUNNING, value} from './site_user.mjs';
 
 const [site] = process.argv.slice(2);
 const check = checker();
@@ -104,7 +104,7 @@ async function pageLife() {
         await page.goto(server.origin + '/other.html');
         await page.goBack();
         const restored = await page.evaluate(() => window.restored === true);
-        const shown = await page.$('.vcl-form:not([hidden])') !== null && await value(user, 'Edit4') === '2';
+        const shown = await page.$(RUNNING) !== null && await value(user, 'Edit4') === '2';
         check(restored && shown, 'back from another page, restored from the back/forward cache: ' +
             `the window is there with its roots (restored ${restored}, shown ${shown})`);
         check(await calculates(user), 'and it calculates');
@@ -142,7 +142,7 @@ async function hostHeaders() {
         const page = await browser.newPage();
         await page.goto(`${other.origin}/${name}`);
         const inside = page.frames().find(candidate => candidate !== page.mainFrame());
-        const shown = inside !== undefined && await inside.waitForSelector('.vcl-form:not([hidden])', {timeout: 5000})
+        const shown = inside !== undefined && await inside.waitForSelector(RUNNING, {timeout: 5000})
             .then(() => true, () => false);
         await page.close();
         return shown;

@@ -45,8 +45,11 @@ export async function solve(page, a, b, c) {
     await click(page, 'Button1');
 }
 
+// The program's window, once the program runs: the page's own copy of it is busy until then.
+export const RUNNING = '.vcl-form:not([hidden]):not([aria-busy])';
+
 // Whether the program's window shows within ten seconds.
-export const windowShown = page => waitFor(page, () => document.querySelector('.vcl-form:not([hidden])') !== null, 10);
+export const windowShown = page => waitFor(page, running => document.querySelector(running) !== null, 10, RUNNING);
 
 // The window is there and answers: 1, -3, 2 gives 2 and 1.
 export async function calculates(page) {

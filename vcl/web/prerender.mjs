@@ -120,6 +120,8 @@ function html(node, numbers) {
     if (number !== undefined) attributes.push(['id', `vcl-node-${number}`]);
     else if (node.id) attributes.push(['id', node.id]);
     if (node.className) attributes.push(['class', node.className]);
+    // Busy until the program has it, for screen readers and for whoever waits for the program.
+    if (node.className === 'vcl-form') attributes.push(['aria-busy', 'true']);
     for (const [name, value] of node.attributes) attributes.push([name, value]);
     for (const [name, value] of Object.entries(node.dataset)) attributes.push([`data-${kebab(name)}`, value]);
     for (const name of ['type', 'name', 'autocomplete']) if (node[name]) attributes.push([name, node[name]]);

@@ -303,6 +303,7 @@ mergeInto(LibraryManager.library, {
         if (visible && node.className === 'vcl-form') {
             const stops = node.vclStops || [];
             if (!node.contains(document.activeElement) && stops.length > 0) stops[0].focus();
+            node.removeAttribute('aria-busy');
             VclWeb.takenOver();
         }
     },
@@ -318,6 +319,7 @@ mergeInto(LibraryManager.library, {
         } else if (node.className === 'vcl-edit') {
             // What was typed into the page's window before the program ran stays.
             if (VclWeb.clicks && node.value !== node.defaultValue) return;
+            if (node.value === text) return;  // the page's own window has it already
             node.value = text;
             node.setSelectionRange(0, 0);  // a long text shows its start
         } else {
@@ -349,19 +351,26 @@ mergeInto(LibraryManager.library, {
     },
 
     // The colour the browser gives a system colour now, as 0xRRGGBB; kept
-    // until the scheme changes, for each asking makes the page work out its style.
+    // until the scheme changes, for each asking makes the page work out its
+    // style: those the layer uses are all asked for at once.
     vcl_web_system_rgb__deps: ['$VclWeb'],
     vcl_web_system_rgb: function (pointer) {
         const keyword = VclWeb.bytes(pointer);
         if (!(keyword in VclWeb.systemColours)) {
-            const probe = document.createElement('span');
-            probe.style.color = keyword;
-            probe.style.display = 'none';
-            document.body.appendChild(probe);
-            const parts = getComputedStyle(probe).color.match(/[\d.]+/g) || ['0', '0', '0'];
-            probe.remove();
-            VclWeb.systemColours[keyword] =
-                (parseInt(parts[0], 10) << 16) | (parseInt(parts[1], 10) << 8) | parseInt(parts[2], 10);
+            const keywords = ['Canvas', 'CanvasText', 'ButtonFace', 'ButtonText', 'Field', 'FieldText'];
+            if (!keywords.includes(keyword)) keywords.push(keyword);
+            const probes = keywords.map(function (name) {
+                const probe = document.createElement('span');
+                probe.style.color = name;
+                probe.style.display = 'none';
+                return document.body.appendChild(probe);
+            });
+            keywords.forEach(function (name, i) {
+                const parts = getComputedStyle(probes[i]).color.match(/[\d.]+/g) || ['0', '0', '0'];
+                probes[i].remove();
+                VclWeb.systemColours[name] =
+                    (parseInt(parts[0], 10) << 16) | (parseInt(parts[1], 10) << 8) | parseInt(parts[2], 10);
+            });
         }
         return VclWeb.systemColours[keyword];
     },
