@@ -26,8 +26,9 @@ test=(
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils zip unzip
-    # The program for the web, and the browser engines its tests run in.
-    emscripten chromium firefox-esr webkit2gtk-driver
+    # The program for the web, Node.js that writes its window into its page,
+    # and the browser engines its tests run in.
+    emscripten nodejs chromium firefox-esr webkit2gtk-driver
 )
 # npm where the machine's Node.js has none of its own.
 command -v npm >/dev/null || test+=(npm)
