@@ -12,13 +12,19 @@ import vm from 'node:vm';
 
 const [program, pageIn, styleIn, pageOut, styleOut] = process.argv.slice(2);
 
-// What the browser gives the system colours the program asks for.
+// The system colours of a light and a dark scheme, near enough to every
+// engine's for the program to choose as it would there, and each a little
+// apart from the others: a colour the program chose that is one of them is
+// written as its keyword, which each engine gives its own colour, as the
+// program will once it runs.
 const schemes = {
-    light: {Canvas: '255, 255, 255', CanvasText: '0, 0, 0', ButtonFace: '239, 239, 239', ButtonText: '0, 0, 0',
-        Field: '255, 255, 255', FieldText: '0, 0, 0'},
-    dark: {Canvas: '18, 18, 18', CanvasText: '255, 255, 255', ButtonFace: '107, 107, 107',
-        ButtonText: '255, 255, 255', Field: '59, 59, 59', FieldText: '255, 255, 255'},
+    light: {Canvas: '255, 255, 254', Field: '255, 255, 253', ButtonFace: '239, 239, 239', CanvasText: '0, 0, 1',
+        ButtonText: '0, 0, 2', FieldText: '0, 0, 3'},
+    dark: {Canvas: '18, 18, 18', Field: '59, 59, 59', ButtonFace: '107, 107, 107', CanvasText: '255, 255, 254',
+        ButtonText: '255, 255, 253', FieldText: '255, 255, 252'},
 };
+const keyword = (colours, value) =>
+    Object.keys(colours).find(name => `rgb(${colours[name]})` === value) ?? value;
 
 const escape = text => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
     .replace(/"/g, '&quot;');
@@ -137,8 +143,8 @@ function html(node, numbers) {
         `</${node.tagName.toLowerCase()}>`;
 }
 
-const declarations = style => Object.entries(style).filter(([, value]) => value !== '')
-    .map(([name, value]) => `${kebab(name)}: ${value}`);
+const declarations = (style, colours) => Object.entries(style).filter(([, value]) => value !== '')
+    .map(([name, value]) => `${kebab(name)}: ${/color$/i.test(name) ? keyword(colours, value) : value}`);
 
 const light = await run(schemes.light);
 const dark = await run(schemes.dark);
@@ -152,9 +158,9 @@ let rules = '\n/* The program\'s first window, as it draws it, until it runs. */
 let darkRules = '';
 light.VclWeb.nodes.forEach((node, number) => {
     if (!node) return;
-    rules += `#vcl-node-${number} { ${declarations(node.style).join('; ')} }\n`;
-    const differing = declarations(dark.VclWeb.nodes[number].style).filter(line =>
-        !declarations(node.style).includes(line));
+    const own = declarations(node.style, schemes.light);
+    rules += `#vcl-node-${number} { ${own.join('; ')} }\n`;
+    const differing = declarations(dark.VclWeb.nodes[number].style, schemes.dark).filter(line => !own.includes(line));
     if (differing.length > 0) darkRules += `    #vcl-node-${number} { ${differing.join('; ')} }\n`;
 });
 if (darkRules) rules += `@media (prefers-color-scheme: dark) {\n${darkRules}}\n`;
