@@ -57,14 +57,17 @@ export function which(command) {
 }
 
 // Debian's Chromium, or the one RAIZES_CHROMIUM names, with no network of
-// its own. As root it runs only without its sandbox; a user's keeps it.
-// close() also removes its profile.
-export async function launch(extraFlags = []) {
+// its own, and the settings given, as a user's profile holds them. As root
+// it runs only without its sandbox; a user's keeps it. close() also removes
+// its profile.
+export async function launch(extraFlags = [], settings = {}) {
     const chromium = process.env.RAIZES_CHROMIUM || which('chromium');
     const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
         '--disable-sync', '--disable-quic', '--disable-dev-shm-usage', ...extraFlags];
     if (process.getuid?.() === 0) flags.push('--no-sandbox');
     const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
     const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
     const close = browser.close.bind(browser);
     browser.close = async () => {

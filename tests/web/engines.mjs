@@ -53,7 +53,8 @@ export function wrap(page) {
 
 async function puppeteerBrowser(engine, scheme, language) {
     if (engine === 'chromium') {
-        const browser = await launchChromium([`--lang=${language}`]);
+        // The language of the user's settings, which the page and its workers read.
+        const browser = await launchChromium([`--lang=${language}`], {intl: {accept_languages: language}});
         return {
             version: await browser.version(),
             async newPage() {

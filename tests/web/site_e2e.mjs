@@ -264,14 +264,15 @@ if (engine === 'chromium') {
 
 // The page shows the window before the program has loaded (its code held
 // back by the server): typed into and clicked then, the program answers
-// once it runs, with nothing typed lost, and the window looks as it did,
+// once it runs, in the language's own numbers (pt-BR's comma), with
+// nothing typed lost, and the window looks as it did,
 // in a light and in a dark scheme. WebKit's dark theme is the one known
 // exception: its buttons' face is light and its button text white, which
 // only the program, once it runs, makes black (a CSS rule cannot choose
 // between two colours by their contrast).
 for (const scheme of ['light', 'dark']) {
     const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
-    const browser = await launchEngine(engine, {scheme, language: 'en-US'});
+    const browser = await launchEngine(engine, {scheme, language: 'pt-BR'});
     try {
         const page = await browser.newPage();
         await page.goto(slow.origin + '/');
@@ -285,12 +286,12 @@ for (const scheme of ['light', 'dark']) {
             }).join('\n'), buttonText);
         const before = await looks();
         await page.screenshot(shot(`${scheme}-before-the-program`));
-        await solve(page, '1', '-3', '2');
+        await solve(page, '1', '0', '-2');
         const early = await page.evaluate(() => document.querySelector('.vcl-form[aria-busy]') !== null);
         const runs = await windowShown(page);
         await waitFor(page, () => document.querySelector('[data-name="Edit4"]').value !== '');
         const typed = await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5'].map(name => value(page, name)));
-        check(early && runs && typed.join(' ') === '1 -3 2 2 1' && !await boxOpen(page),
+        check(early && runs && typed.join(' ') === '1 0 -2 1,4142135 -1,4142135' && !await boxOpen(page),
             `${scheme}: typed into and clicked before the program ran, the window answers once it runs: ` +
             typed.join(' '));
         await click(page, 'Button2');

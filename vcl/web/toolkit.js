@@ -58,9 +58,10 @@ mergeInto(LibraryManager.library, {
         },
         // The program has its window: the clicks kept are its to answer now.
         takenOver: function () {
-            if (!VclWeb.clicks) return;
-            document.removeEventListener('click', VclWeb.keepClick, true);
+            if (VclWeb.clicks) document.removeEventListener('click', VclWeb.keepClick, true);
             VclWeb.clicks = null;
+            VclWeb.shown = true;
+            VclWeb.releaseClicks();
         },
         // A box reached from the keyboard is ready to be typed over, as on the
         // desktop; a press puts the caret where it is, and ends wherever it is
@@ -112,6 +113,20 @@ mergeInto(LibraryManager.library, {
                 VclWeb.decimal = separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
             }
             return VclWeb.decimal;
+        },
+        // The handlers of the clicks on buttons, kept from before the program
+        // ran, and from before the decimal separator is known: answered in
+        // turn once the window shows and it is.
+        keptClicks: [],
+        click: function (handler) {
+            VclWeb.keptClicks.push(handler);
+            VclWeb.releaseClicks();
+        },
+        releaseClicks: function () {
+            if (!VclWeb.shown || (VclWeb.askedDecimal && VclWeb.decimal === undefined)) return;
+            const kept = VclWeb.keptClicks;
+            VclWeb.keptClicks = [];
+            kept.forEach(VclWeb.push);
         },
         // The live region, there before anything is said in it, as screen readers need.
         announcements: function () {
@@ -255,9 +270,9 @@ mergeInto(LibraryManager.library, {
                     node.className = 'vcl-button';
                     node.tabIndex = -1;
                 }
-                node.addEventListener('click', function () { VclWeb.push(handler); });
+                node.addEventListener('click', function () { VclWeb.click(handler); });
                 (VclWeb.clicks || []).forEach(function (clicked) {
-                    if (clicked === node) VclWeb.push(handler);
+                    if (clicked === node) VclWeb.keptClicks.push(handler);
                 });
             }
             if (made) VclWeb.nodes[parent].appendChild(node);
@@ -479,10 +494,10 @@ mergeInto(LibraryManager.library, {
         ok.focus();
     },
 
-    // The decimal separator of the browser's language, if it is one character
-    // of Latin-1; 0 while it is not known yet. The browser's number formats
-    // take it a while to load, so they are first asked for once the window
-    // has painted: then handler is queued, before anything the user does.
+    // The decimal separator of the browser's language; 0 while it is not
+    // known yet. The browser's number formats take it a while to load, so
+    // they are first asked for once the window has painted: then handler is
+    // queued, and after it the clicks kept until then.
     vcl_web_decimal_separator__deps: ['$VclWeb'],
     vcl_web_decimal_separator: function (handler) {
         if (VclWeb.decimal !== undefined) return VclWeb.decimal;
@@ -492,6 +507,7 @@ mergeInto(LibraryManager.library, {
                 setTimeout(function () {
                     VclWeb.decimalSeparator();
                     VclWeb.push(handler);
+                    VclWeb.releaseClicks();
                 });
             });
         }

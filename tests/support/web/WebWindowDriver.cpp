@@ -31,6 +31,7 @@ void vcl_test_focus(const char* name);
 int vcl_test_focused();
 int vcl_test_input(const char* action, const char* text, int x, int y);
 int vcl_test_message(int part);
+int vcl_test_clicks_waiting();
 bool vcl_test_any_visible();
 void vcl_test_count_shows(const char* name);
 int vcl_test_shows_counted();
@@ -48,9 +49,16 @@ std::string Result(int length) {
     return text;
 }
 
+// The program's answers to what was just done: the events it has queued,
+// and the clicks the page keeps until the program can take them.
+void RunAnswers() {
+    vcl::web::RunWaitingEvents();
+    vcl::web::RunEventsUntil([] { return vcl_test_clicks_waiting() == 0; });
+}
+
 void Input(const char* action, const std::string& text = "", int x = 0, int y = 0) {
     vcl_test_input(action, text.c_str(), x, y);
-    vcl::web::RunWaitingEvents();
+    RunAnswers();
 }
 
 }  // namespace
@@ -163,7 +171,7 @@ void WindowDriver::Click(const std::string& button) const {
 void WindowDriver::Activate(const std::string& button) const {
     native_->Select();
     vcl_test_activate(button.c_str());
-    vcl::web::RunWaitingEvents();
+    RunAnswers();
 }
 
 void WindowDriver::Focus(const std::string& control) const {

@@ -124,6 +124,13 @@ mergeInto(LibraryManager.library, {
         HEAP32[(point >> 2) + 1] = Math.round(box.top + box.height / 2);
     },
 
+    // How many clicks the page keeps for the program, which takes them once
+    // it knows the decimal separator.
+    vcl_test_clicks_waiting__deps: ['$VclWeb'],
+    vcl_test_clicks_waiting: function () {
+        return VclWeb.keptClicks.length;
+    },
+
     vcl_test_activate__deps: ['$VclTest'],
     vcl_test_activate: function (name) {
         VclTest.find(VclTest.name(name)).click();
