@@ -15,7 +15,7 @@ int RunRaizes() {
         Application->ShowException(exception);
         return 1;
     } catch (...) {
-        Application->ShowException(Exception(""));
+        Application->HandleException(std::current_exception());
         return 1;
     }
     return 0;

@@ -156,8 +156,11 @@ TEST_F(FormTest, AHandlersExceptionIsShownAndTheProgramGoesOn) {
         std::string shown;
     } cases[] = {
         {[] { throw Exception("Falhou: a\xE7\xE3o"); }, "Falhou: ação"},
-        {[] { throw std::runtime_error("not ours"); }, ""},
-        {[] { throw 42; }, ""},
+        {[] { throw std::runtime_error("vector::reserve"); }, "vector::reserve"},
+        {[] { throw std::runtime_error("não ASCII"); }, "Ocorreu um erro inesperado."},
+        {[] { throw std::bad_alloc(); }, "Memória insuficiente."},
+        {[] { throw Exception(""); }, "Ocorreu um erro inesperado."},
+        {[] { throw 42; }, "Ocorreu um erro inesperado."},
     };
     for (const auto& test : cases) {
         form->fail = test.fail;

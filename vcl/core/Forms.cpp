@@ -1,5 +1,8 @@
 #include "vcl/Forms.h"
 
+#include <algorithm>
+#include <new>
+
 #include "Backend.h"
 #include "FormLoader.h"
 
@@ -90,8 +93,10 @@ void TApplication::Terminate() {
     initialized_ = false;
 }
 
+// An error box always says something: an exception without a message of
+// its own says that something went wrong.
 void TApplication::ShowException(const Exception& E) {
-    ShowMessageBox(E.Message(), true);
+    ShowMessageBox(E.Message().empty() ? String("Ocorreu um erro inesperado.") : E.Message(), true);
 }
 
 void TApplication::ShowMessageBox(const String& Text, bool IsError) {
@@ -109,6 +114,15 @@ void TApplication::HandleException(std::exception_ptr Error) {
         std::rethrow_exception(Error);
     } catch (const Exception& e) {
         ShowException(e);
+    } catch (const std::bad_alloc&) {
+        ShowException(Exception("Mem\xF3ria insuficiente."));
+    } catch (const std::exception& e) {
+        // The standard library's messages are ASCII; another's text could be
+        // in any encoding, and is not shown as if it were Windows-1252.
+        const String message = e.what();
+        const bool ascii =
+            std::all_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        ShowException(Exception(ascii ? message : String()));
     } catch (...) {
         ShowException(Exception(""));
     }

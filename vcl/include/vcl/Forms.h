@@ -118,8 +118,8 @@ public:
     // While a box is open, a click that still reaches a control, as other
     // programs can post one, starts nothing: commands never overlap.
     bool ShowingMessage() const { return messagesOpen_ > 0; }
-    // Shows the exception in flight: its message if it is an Exception,
-    // otherwise an empty one.
+    // Shows the exception in flight: its message, if it has one a user can
+    // read, else a sentence that says something went wrong.
     void HandleException(std::exception_ptr Error) override;
     bool AcceptsClicks() const override { return !ShowingMessage(); }
 
