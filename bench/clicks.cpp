@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,10 +39,7 @@ Place Inside(const Place& box) {
 
 // The window's layout, from its form description.
 FormLayout ReadLayout() {
-    std::ifstream file(RAIZES_FORM_DESCRIPTION);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ReadFormLayout(text.str());
+    return ReadFormLayoutFile(RAIZES_FORM_DESCRIPTION);
 }
 
 Window FindMainWindow(Display* display, const FormLayout& layout) {

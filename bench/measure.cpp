@@ -1,6 +1,7 @@
 // Starts each program again and again, interleaved, on the current X
 // display and measures the time from exec to its window being mapped with
-// its client area painted teal, then its RSS and PSS after a second idle.
+// its client area (of the size its form description gives it) painted teal,
+// then its RSS and PSS after a second idle.
 // The window is the client area alone, or, under Wine, with the frame that
 // Wine draws around it.
 #include <X11/Xlib.h>
@@ -17,14 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include "FormLayout.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool IsPaintedMainWindow(Display* display, Window window) {
+bool IsPaintedMainWindow(Display* display, Window window, const FormLayout& layout) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
-        attributes.width < 304 || attributes.height < 241) {
+        attributes.width < layout.clientWidth || attributes.height < layout.clientHeight) {
         return false;
     }
     // Near the bottom left corner, below every control.
@@ -35,12 +38,12 @@ bool IsPaintedMainWindow(Display* display, Window window) {
     return pixel == 0x008080;
 }
 
-bool MainWindowPainted(Display* display) {
+bool MainWindowPainted(Display* display, const FormLayout& layout) {
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
     bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) found = IsPaintedMainWindow(display, children[i]);
+    for (unsigned int i = 0; i < count && !found; ++i) found = IsPaintedMainWindow(display, children[i], layout);
     if (children != nullptr) XFree(children);
     return found;
 }
@@ -65,21 +68,21 @@ int XErrorsIgnored(Display*, XErrorEvent*) {
     return 0;
 }  // windows come and go while we look
 
-Sample Measure(Display* display, const char* program) {
+Sample Measure(Display* display, const FormLayout& layout, const char* program) {
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    while (!MainWindowPainted(display)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (!MainWindowPainted(display, layout)) std::this_thread::sleep_for(std::chrono::microseconds(200));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const Sample sample{ms, Memory(pid, "Rss:"), Memory(pid, "Pss:")};
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     // Until the window is gone, it would be found again.
-    while (MainWindowPainted(display)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (MainWindowPainted(display, layout)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return sample;
 }
 
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSetErrorHandler(XErrorsIgnored);
+    const FormLayout layout = ReadFormLayoutFile(RAIZES_FORM_DESCRIPTION);
     const int runs = std::stoi(argv[1]);
     std::vector<std::string> labels, programs;
     for (int i = 2; i < argc; ++i) {
@@ -111,7 +115,8 @@ int main(int argc, char** argv) {
     }
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t p = 0; p < programs.size(); ++p) samples[p].push_back(Measure(display, programs[p].c_str()));
+        for (std::size_t p = 0; p < programs.size(); ++p)
+            samples[p].push_back(Measure(display, layout, programs[p].c_str()));
     }
     std::printf("%-10s %10s %10s %10s %10s %10s\n", "program", "median ms", "min ms", "max ms", "RSS MB", "PSS MB");
     for (std::size_t p = 0; p < programs.size(); ++p) {

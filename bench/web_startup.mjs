@@ -15,11 +15,12 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 31);
 
+const description = fs.readFileSync(path.join(here, '../ui/Unit1.form'), 'latin1');
+
 // The controls of the form description: class, name, place and caption.
 function controls() {
-    const text = fs.readFileSync(path.join(here, '../ui/Unit1.form'), 'latin1');
     const found = [];
-    for (const block of text.split(/\n\s*object /).slice(1)) {
+    for (const block of description.split(/\n\s*object /).slice(1)) {
         const [, name, kind] = block.match(/^(\w+): (\w+)/);
         const number = key => Number((block.match(new RegExp(`\\n\\s*${key} = (-?\\d+)`)) || [0, 0])[1]);
         const quoted = (block.match(/\n\s*(?:Caption|Text) = ((?:'[^']*'|#\d+)+)/) || [0, ''])[1];
@@ -30,7 +31,14 @@ function controls() {
     return found;
 }
 
+// The client area's size in the form description.
+function clientSize() {
+    const number = key => Number(description.match(new RegExp(`\\n\\s*${key} = (\\d+)`))[1]);
+    return [number('ClientWidth'), number('ClientHeight')];
+}
+
 function staticPage() {
+    const [width, height] = clientSize();
     const tag = {TLabel: 'span', TEdit: 'input', TButton: 'button'};
     const elements = controls().map(c => {
         const style = `position:absolute;left:${c.left}px;top:${c.top}px;width:${c.width}px;height:${c.height}px`;
@@ -39,7 +47,7 @@ function staticPage() {
     });
     return `<!doctype html><html lang="pt-BR"><head><meta charset="utf-8"><title>static</title>
 <link rel="stylesheet" href="raizes.css"></head><body><main id="vcl-screen">
-<section class="vcl-form" style="width:304px;height:241px;background:teal">${elements.join('')}</section>
+<section class="vcl-form" style="width:${width}px;height:${height}px;background:teal">${elements.join('')}</section>
 </main></body></html>`;
 }
 

@@ -1,5 +1,7 @@
 #include "FormLayout.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "FormReader.h"
@@ -30,4 +32,12 @@ FormLayout ReadFormLayout(std::string_view description) {
                                                          Integer(control, "Width"), Integer(control, "Height")});
     }
     return layout;
+}
+
+FormLayout ReadFormLayoutFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read the form description " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadFormLayout(text.str());
 }

@@ -28,3 +28,5 @@ struct FormLayout {
 
 // Throws the reader's Exception for a description it cannot read.
 FormLayout ReadFormLayout(std::string_view description);
+// The same from a description's file; throws std::runtime_error where there is none.
+FormLayout ReadFormLayoutFile(const std::string& path);

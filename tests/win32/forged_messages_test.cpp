@@ -44,7 +44,8 @@ protected:
         for (const auto& [box, text] : {std::pair{"Edit1", "A"}, {"Edit2", "B"}, {"Edit3", "C"}, {"Edit4", ""}}) {
             EXPECT_EQ(window->Text(box), text);
         }
-        EXPECT_EQ(window->FormPlace(), (Place{0, 0, 304, 241}));
+        const FormLayout described = EmbeddedLayout("TFORM1");
+        EXPECT_EQ(window->FormPlace(), (Place{0, 0, described.clientWidth, described.clientHeight}));
         for (const auto& [box, text] : {std::pair{"Edit1", "1"}, {"Edit2", "-3"}, {"Edit3", "2"}}) {
             window->Type(box, text);
         }
