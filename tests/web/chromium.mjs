@@ -68,7 +68,11 @@ export async function launch(extraFlags = [], settings = {}) {
     const profile = fs.mkdtempSync('/tmp/raizes-chromium-');
     fs.mkdirSync(path.join(profile, 'Default'));
     fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
-    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile});
+    // Its crash handler keeps its reports under the configuration folder: the
+    // profile's, so that nothing is written into the user's.
+    const env = {...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile};
+    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags, userDataDir: profile,
+        env});
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();
