@@ -19,7 +19,7 @@ run=(
 )
 test=(
     "${run[@]}"
-    git clang-format shellcheck libgtest-dev googletest
+    git clang-format shellcheck pyflakes3 cmake-format libgtest-dev googletest
     clang libclang-rt-dev
     fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston "${weston_dev[@]}"
     dbus at-spi2-core python3-pyatspi locales
