@@ -43,4 +43,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${RAIZES_SOURCE_DATE_EPOCH})\n")
+# The source release is scripts/release.sh's; cpack's own (the target
+# package_source), were it made, holds what the source folder holds but the
+# builds, the web tests' modules and git's folder, in one tarball.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/node_modules/" "/\\.git/")
 include(CPack)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The source release as a packager gets it: scripts/release.sh writes the
+# same bytes twice, with a SHA-256 that matches, exactly the files of the
+# commit under raizes-VERSION/, and the unpacked tree configures and builds
+# the release preset with no network.
+# Usage: check_source_release.sh SOURCE_DIR VERSION
+set -euo pipefail
+source_dir=$1
+version=$2
+source "$(dirname "$0")/../lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+name=raizes-$version
+
+"$source_dir/scripts/release.sh" "$work/first" >/dev/null
+"$source_dir/scripts/release.sh" "$work/second" >/dev/null
+cmp -s "$work/first/$name.tar.gz" "$work/second/$name.tar.gz" || fail "two source releases of one commit differ"
+(cd "$work/first" && sha256sum --quiet -c "$name.tar.gz.sha256") || fail "the SHA-256 beside the release does not match it"
+
+listed=$(tar -tzf "$work/first/$name.tar.gz" | grep -v '/$' | sed "s|^$name/||" | sort)
+committed=$(git -C "$source_dir" ls-tree -r --name-only HEAD | sort)
+[ "$listed" = "$committed" ] ||
+    fail "the release holds other files than the commit: $(diff <(echo "$committed") <(echo "$listed") | head -5)"
+owners=$(tar -tvzf "$work/first/$name.tar.gz" | awk '{ print $2 }' | sort -u)
+[ "$owners" = "root/root" ] || fail "the release's files have owners other than root: $owners"
+
+# Built as a packager's builder does: from the unpacked tree alone, offline.
+tar -xzf "$work/first/$name.tar.gz" -C "$work"
+if [ "$(id -u)" -eq 0 ]; then offline=(unshare --net); else offline=(unshare --map-root-user --net); fi
+(
+    cd "$work/$name"
+    "${offline[@]}" cmake --preset release >"$work/configure.log" 2>&1 || { tail -20 "$work/configure.log"; exit 1; }
+    "${offline[@]}" cmake --build --preset release >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
+) || fail "the unpacked release does not configure and build offline"
+[ -x "$work/$name/build/release/app/raizes" ] || fail "the unpacked release built no program"
+echo "ok: $name.tar.gz, $(stat -c %s "$work/first/$name.tar.gz") bytes, $(cut -d' ' -f1 "$work/first/$name.tar.gz.sha256")"
