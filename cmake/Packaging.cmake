@@ -1,21 +1,14 @@
-# The Debian package, made by cpack from what `cmake --install` puts in place,
-# with the copyright file and changelog that Debian asks of a native package.
+# The Debian package, made by cpack from what `cmake --install` puts in place;
+# scripts/package.sh then makes it Debian's: it puts in the copyright file
+# and changelog that Debian asks of a native package (written here, into
+# BUILD/debian), in place of the licence, and lintian's override where the
+# system's AppStream needs it.
 include(GNUInstallDirs)
 set(debian ${PROJECT_BINARY_DIR}/debian)
 configure_file(${PROJECT_SOURCE_DIR}/app/debian/copyright.in ${debian}/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/app/debian/changelog.in ${debian}/changelog @ONLY)
 add_custom_command(OUTPUT ${debian}/changelog.gz COMMAND gzip -9nfk ${debian}/changelog DEPENDS ${debian}/changelog)
 add_custom_target(raizes_changelog ALL DEPENDS ${debian}/changelog.gz)
-install(FILES ${debian}/copyright ${debian}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/raizes)
-# Where AppStream is 1.0 or later, lintian's validation of the metainfo
-# fails for want of a homepage (see the file); older releases say nothing,
-# and would call the override unused.
-execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE appstream_version ERROR_QUIET)
-string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" appstream_version "${appstream_version}")
-if(appstream_version VERSION_GREATER_EQUAL 1.0)
-    install(FILES ${PROJECT_SOURCE_DIR}/app/debian/lintian-overrides RENAME raizes
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
-endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME raizes)

@@ -5,19 +5,35 @@
 # dpkg-gencontrol counts it, a KiB for each folder and each file rounded up
 # to whole KiB, not from how the build's file system stores folders; and
 # packed again by dpkg-deb, which sorts the files and clamps their dates to
-# the build's SOURCE_DATE_EPOCH.
+# the build's SOURCE_DATE_EPOCH. In between it becomes Debian's: the
+# copyright file and changelog in place of the licence, no compiler notes
+# in the binary, and lintian's override where this Debian's AppStream needs
+# it, whatever was installed when the build was configured.
 set -euo pipefail
 build_dir=$1
 umask 022
 # What packing takes, and everything the package holds, also after
 # ./run.sh, which installs and builds only what the program needs.
-"$(dirname "$0")/setup.sh" run dpkg-dev file
+"$(dirname "$0")/setup.sh" run dpkg-dev file binutils appstream
 cmake --build "$build_dir"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
 deb=$(ls "$build_dir"/package/raizes_*.deb)
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -R "$deb" "$tree/root"
+doc=$tree/root/usr/share/doc/raizes
+rm "$doc/LICENSE"
+install -m 0644 "$build_dir/debian/copyright" "$build_dir/debian/changelog.gz" "$doc/"
+objcopy --remove-section=.comment "$tree/root/usr/bin/raizes"
+# With AppStream 1.0 or later, lintian's validation of the metainfo fails for
+# want of a homepage (see the file); older releases say nothing, and would
+# call the override unused.
+appstream=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
+if dpkg --compare-versions "$appstream" ge 1.0; then
+    install -D -m 0644 "$(dirname "$0")/../app/debian/lintian-overrides" "$tree/root/usr/share/lintian/overrides/raizes"
+fi
+(cd "$tree/root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\n' | LC_ALL=C sort | xargs md5sum) \
+    >"$tree/root/DEBIAN/md5sums"
 size=$(find "$tree/root" -path "$tree/root/DEBIAN" -prune -o -type d -printf '0\n' -o -type f -printf '%s\n' |
     awk '{ total += $1 == 0 ? 1 : int(($1 + 1023) / 1024) } END { print total }')
 sed -i "s/^Installed-Size: .*/Installed-Size: $size/" "$tree/root/DEBIAN/control"

@@ -20,7 +20,6 @@ for path in \
     ./usr/share/metainfo/org.raizes.Raizes.metainfo.xml \
     $(for size in $icon_sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/org.raizes.Raizes.png"; done) \
     ./usr/share/icons/hicolor/scalable/apps/org.raizes.Raizes.svg \
-    ./usr/share/doc/raizes/LICENSE \
     ./usr/share/doc/raizes/copyright \
     ./usr/share/doc/raizes/changelog.gz \
     ./usr/share/man/man1/raizes.1.gz \
@@ -28,15 +27,16 @@ for path in \
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # And, where lintian needs it, its override of the metainfo's validation.
-files=16
-grep -qxF ./usr/share/lintian/overrides/raizes <<<"$contents" && files=17
+files=15
+grep -qxF ./usr/share/lintian/overrides/raizes <<<"$contents" && files=16
 [ "$(grep -c -v '/$' <<<"$contents")" -eq "$files" ] || fail "the package holds other files: $contents"
-echo "ok: the package installs the program, its menu entry, metainfo, icons, licence, copyright, changelog and manual pages"
+echo "ok: the package installs the program, its menu entry, metainfo, icons, copyright, changelog and manual pages"
 passed=$((passed + 1))
 
 # Overrides go in the package with a reason each.
-lintian --pedantic --fail-on error,warning,info,pedantic "$deb" 2>/dev/null || fail "lintian: $(lintian --pedantic "$deb" 2>&1)"
-echo "ok: lintian --pedantic has nothing to say"
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$deb" 2>/dev/null ||
+    fail "lintian: $(lintian -I --pedantic "$deb" 2>&1)"
+echo "ok: lintian -I --pedantic has nothing to say"
 passed=$((passed + 1))
 
 root=$(mktemp -d)
