@@ -1,5 +1,6 @@
-# The one date the build writes anywhere: that of the last commit, or
-# SOURCE_DATE_EPOCH when it is set, never the clock. It reaches the texts
+# The build's one date: that of the last commit, or SOURCE_DATE_EPOCH when
+# it is set, never the clock (the release's own date, which the texts that
+# tell of the release give, is set beside the version). It reaches the texts
 # made at configure time, the toolkit's resource compiler, cpack, and
 # scripts/package.sh through the file SOURCE_DATE_EPOCH in the build.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -22,6 +23,7 @@ endif()
 file(WRITE ${PROJECT_BINARY_DIR}/SOURCE_DATE_EPOCH "${RAIZES_SOURCE_DATE_EPOCH}\n")  # for scripts/package.sh
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${RAIZES_SOURCE_DATE_EPOCH}")
-string(TIMESTAMP RAIZES_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP RAIZES_YEAR "%Y" UTC)
-string(TIMESTAMP RAIZES_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+# The release's date as Debian's changelog writes it.
+execute_process(COMMAND env LC_ALL=C date -u -d ${RAIZES_RELEASE_DATE} "+%a, %d %b %Y %H:%M:%S +0000"
+    OUTPUT_VARIABLE RAIZES_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
