@@ -311,6 +311,28 @@ for (const scheme of ['light', 'dark']) {
     }
 }
 
+// On a phone the page's window is drawn at the phone's scale before the
+// program runs, as after: nothing jumps when it takes over.
+if (engine === 'chromium') {
+    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
+    const browser = await launchEngine(engine);
+    try {
+        const page = await browser.newPage();
+        await page.raw.setViewport({width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+        await page.goto(slow.origin + '/');
+        const zoom = () => page.evaluate(() => getComputedStyle(document.querySelector('.vcl-form')).zoom);
+        const early = await zoom();
+        const busy = await page.evaluate(() => document.querySelector('.vcl-form[aria-busy]') !== null);
+        await windowShown(page);
+        const late = await zoom();
+        check(busy && early === late && early !== '1',
+            `a phone: the page's window has the program's scale before it runs (${early}, then ${late})`);
+    } finally {
+        await browser.close();
+        slow.close();
+    }
+}
+
 // After one visit, with its server's process ended, it opens again at
 // each of its addresses and calculates.
 await opened({scheme: 'light', language: 'en-US'}, async page => {

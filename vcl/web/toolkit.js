@@ -159,7 +159,9 @@ mergeInto(LibraryManager.library, {
         // is drawn exactly at its size.
         fit: function (form) {
             const margin = 8;
-            const width = parseFloat(form.style.width) + 2 * margin, height = parseFloat(form.style.height) + 2 * margin;
+            // The page's own window has its size from the style sheet, until the program sets it.
+            const size = form.style.width ? form.style : getComputedStyle(form);
+            const width = parseFloat(size.width) + 2 * margin, height = parseFloat(size.height) + 2 * margin;
             const room = document.documentElement.clientWidth, roomHeight = document.documentElement.clientHeight;
             let scale = 1;
             if (room < width) {
