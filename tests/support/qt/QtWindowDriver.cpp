@@ -1,10 +1,10 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -84,11 +84,23 @@ bool WindowDriver::IsVisible(const std::string& control) const {
     return native_->Find(control).isVisible();
 }
 
+namespace {
+
+// A control read as a button, whatever kind of button it is; any other kind
+// fails, by name, rather than be taken for one.
+QAbstractButton& AsButton(QWidget& widget, const std::string& name) {
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (button == nullptr) throw std::runtime_error(name + " is no button but a " + widget.metaObject()->className());
+    return *button;
+}
+
+}  // namespace
+
 std::string WindowDriver::Text(const std::string& control) const {
     QWidget& widget = native_->Find(control);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return Utf8(edit->text());
     if (auto* label = qobject_cast<QLabel*>(&widget)) return Utf8(label->text());
-    return Utf8(qobject_cast<QPushButton*>(&widget)->text());
+    return Utf8(AsButton(widget, control).text());
 }
 
 NativeFont WindowDriver::Font(const std::string& control) const {
@@ -139,7 +151,7 @@ void WindowDriver::Click(const std::string& button) const {
 }
 
 void WindowDriver::Activate(const std::string& button) const {
-    qobject_cast<QPushButton*>(&native_->Find(button))->click();
+    AsButton(native_->Find(button), button).click();
 }
 
 void WindowDriver::Focus(const std::string& control) const {
