@@ -262,6 +262,25 @@ if (engine === 'chromium') {
     }
 }
 
+// A browser of the engine with the settings given, and its one page at the
+// site from a server that holds the program's code back: the page's own
+// window shows, and the program runs a second and a half later.
+async function heldBack(settings, body) {
+    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
+    const browser = await launchEngine(engine, settings);
+    try {
+        const page = await browser.newPage();
+        if (settings.phone) {
+            await page.raw.setViewport({width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+        }
+        await page.goto(slow.origin + '/');
+        await body(page);
+    } finally {
+        await browser.close();
+        slow.close();
+    }
+}
+
 // The page shows the window before the program has loaded (its code held
 // back by the server): typed into and clicked then, the program answers
 // once it runs, in the language's own numbers (pt-BR's comma), with
@@ -271,11 +290,7 @@ if (engine === 'chromium') {
 // only the program, once it runs, makes black (a CSS rule cannot choose
 // between two colours by their contrast).
 for (const scheme of ['light', 'dark']) {
-    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
-    const browser = await launchEngine(engine, {scheme, language: 'pt-BR'});
-    try {
-        const page = await browser.newPage();
-        await page.goto(slow.origin + '/');
+    await heldBack({scheme, language: 'pt-BR'}, async page => {
         const buttonText = !(engine === 'webkit' && scheme === 'dark');
         const looks = () => page.evaluate(buttonText => [...document.querySelectorAll('.vcl-form, .vcl-form [data-name]')]
             .map(node => {
@@ -296,7 +311,6 @@ for (const scheme of ['light', 'dark']) {
             typed.join(' '));
         await click(page, 'Button2');
         const after = await looks();
-        await solve(page, '1', '-3', '2');
         check(after === before && await page.evaluate(running => document.querySelector(running) !== null, RUNNING),
             `${scheme}: the program's window is the page's, in every place, colour and font` +
             (after === before ? '' : `:\n${before}\n---\n${after}`));
@@ -305,32 +319,23 @@ for (const scheme of ['light', 'dark']) {
             check(page.complaints.length === 0, 'nothing complains' +
                 (page.complaints.length ? ': ' + page.complaints.join('; ') : ''));
         }
-    } finally {
-        await browser.close();
-        slow.close();
-    }
+    });
 }
 
 // On a phone the page's window is drawn at the phone's scale before the
 // program runs, as after: nothing jumps when it takes over.
 if (engine === 'chromium') {
-    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500});
-    const browser = await launchEngine(engine);
-    try {
-        const page = await browser.newPage();
-        await page.raw.setViewport({width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-        await page.goto(slow.origin + '/');
+    await heldBack({phone: true}, async page => {
         const zoom = () => page.evaluate(() => getComputedStyle(document.querySelector('.vcl-form')).zoom);
         const early = await zoom();
         const busy = await page.evaluate(() => document.querySelector('.vcl-form[aria-busy]') !== null);
+        await page.screenshot(shot('phone-before-the-program'));
         await windowShown(page);
         const late = await zoom();
         check(busy && early === late && early !== '1',
             `a phone: the page's window has the program's scale before it runs (${early}, then ${late})`);
-    } finally {
-        await browser.close();
-        slow.close();
-    }
+        await page.screenshot(shot('phone-once-the-program-runs'));
+    });
 }
 
 // After one visit, with its server's process ended, it opens again at

@@ -36,7 +36,6 @@ class Element {
             attributes: new Map(), style: {}, dataset: {}, text: '', hidden: false, className: '', id: ''});
     }
     setAttribute(name, value) { this.attributes.set(name, String(value)); }
-    getAttribute(name) { return this.attributes.get(name) ?? null; }
     removeAttribute(name) { this.attributes.delete(name); }
     appendChild(child) {
         child.remove();
@@ -70,11 +69,8 @@ class Element {
     }
     querySelector(tag) { return this.children.map(child => child.find(node => node.tagName === tag.toUpperCase()))
         .find(Boolean) ?? null; }
-    querySelectorAll() { return []; }
     addEventListener() {}
-    removeEventListener() {}
     focus() { this.ownerDocument.activeElement = this; }
-    select() {}
     setSelectionRange() {}
     showModal() { throw new Error('the program showed a message box before its window'); }
 }
@@ -150,7 +146,7 @@ const light = await run(schemes.light);
 const dark = await run(schemes.dark);
 const numbers = new Map(light.VclWeb.nodes.map((node, number) => [node, number]));
 numbers.delete(null);
-const window = light.document.getElementById('vcl-screen').children.map(node => html(node, numbers)).join('\n') +
+const windowHtml = light.document.getElementById('vcl-screen').children.map(node => html(node, numbers)).join('\n') +
     '\n' + light.document.body.children.filter(node => node.id !== 'vcl-screen')
     .map(node => html(node, numbers)).join('\n');
 
@@ -167,5 +163,5 @@ if (darkRules) rules += `@media (prefers-color-scheme: dark) {\n${darkRules}}\n`
 
 const template = fs.readFileSync(pageIn, 'utf8');
 if (!template.includes('<!-- window -->')) throw new Error(`${pageIn} has no <!-- window --> for the window`);
-fs.writeFileSync(pageOut, template.replace('<!-- window -->', window));
+fs.writeFileSync(pageOut, template.replace('<!-- window -->', windowHtml));
 fs.writeFileSync(styleOut, fs.readFileSync(styleIn, 'utf8') + rules);

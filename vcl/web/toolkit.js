@@ -56,8 +56,10 @@ mergeInto(LibraryManager.library, {
             if (form.contains(document.activeElement)) document.activeElement.select();
             VclWeb.fit(form);
         },
-        // The program has its window: the clicks kept are its to answer now.
-        takenOver: function () {
+        // The program has its window, busy no longer: the clicks kept are its
+        // to answer now.
+        takenOver: function (form) {
+            form.removeAttribute('aria-busy');
             if (VclWeb.clicks) document.removeEventListener('click', VclWeb.keepClick, true);
             VclWeb.clicks = null;
             VclWeb.shown = true;
@@ -320,8 +322,7 @@ mergeInto(LibraryManager.library, {
         if (visible && node.className === 'vcl-form') {
             const stops = node.vclStops || [];
             if (!node.contains(document.activeElement) && stops.length > 0) stops[0].focus();
-            node.removeAttribute('aria-busy');
-            VclWeb.takenOver();
+            VclWeb.takenOver(node);
         }
     },
 
