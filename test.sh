@@ -21,4 +21,8 @@ done
 # side on one display take each other's keyboard focus.
 echo "== windows"
 cmake --workflow --preset windows
-CTEST_PARALLEL_LEVEL=1 tests/wine/ctest.sh build/windows --output-on-failure
+if command -v wine >/dev/null; then
+    CTEST_PARALLEL_LEVEL=1 tests/wine/ctest.sh build/windows --output-on-failure
+else
+    echo "== windows: built; its tests skipped, as this Debian has no Wine"
+fi

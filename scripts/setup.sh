@@ -6,11 +6,18 @@
 # tests it also installs, with npm, what package-lock.json pins.
 set -euo pipefail
 
-# Debian 12 and 13 name a few packages differently.
+# Debian 12, 13 and testing name a few packages differently, and testing
+# has no Wine: there the Windows program is built but not run.
 . /etc/os-release
+wine=(wine wine32:i386 fonts-wine)
+webkit_driver=webkit2gtk-driver
 case "${VERSION_CODENAME:-}" in
     bookworm) liberation=fonts-liberation2 weston_dev=(libweston-10-dev) ;;
-    *) liberation=fonts-liberation weston_dev=(libweston-14-dev weston-dev) ;;
+    trixie) liberation=fonts-liberation weston_dev=(libweston-14-dev weston-dev) ;;
+    *)
+        liberation=fonts-liberation weston_dev=(libweston-16-dev weston-dev)
+        webkit_driver=webkitgtk-webdriver wine=()
+        ;;
 esac
 
 run=(
@@ -25,10 +32,10 @@ test=(
     dbus at-spi2-core python3-pyatspi locales
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
-    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine nsis icoutils zip unzip
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 "${wine[@]}" nsis icoutils zip unzip
     # The program for the web, Node.js that writes its window into its page,
     # and the browser engines its tests run in.
-    emscripten nodejs chromium firefox-esr webkit2gtk-driver
+    emscripten nodejs chromium firefox-esr "$webkit_driver"
 )
 # npm where the machine's Node.js has none of its own.
 command -v npm >/dev/null || test+=(npm)

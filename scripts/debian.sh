@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs ./test.sh from a fresh clone of this repository's HEAD inside a
-# Debian 13 ("trixie") chroot, as on a newcomer's fresh machine, after
-# checking that a Debian package built here installs and starts there.
-# The chroot comes from debootstrap and the mirror this machine's apt uses;
-# it is kept in CHROOT (build/chroot/trixie) between runs and made afresh
-# when missing. /proc, /sys, /dev and /dev/pts are bound in for the run and
-# unbound however it ends.
-# Usage: scripts/debian13.sh [DEB] [CHROOT]   (as root)
+# chroot of another Debian suite (trixie, forky, sid ...), as on a
+# newcomer's fresh machine of that Debian, after checking that a Debian
+# package built here installs and starts there. The chroot comes from
+# debootstrap and the mirror this machine's apt uses; it is kept in CHROOT
+# (build/chroot/SUITE) between runs and made afresh when missing. /proc,
+# /sys, /dev and /dev/pts are bound in for the run and unbound however it
+# ends.
+# Usage: scripts/debian.sh SUITE [DEB] [CHROOT]   (as root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=${1:-}
-root=$(realpath -m "${2:-build/chroot/trixie}")
+suite=${1:?usage: $0 SUITE [DEB] [CHROOT]}
+deb=${2:-}
+root=$(realpath -m "${3:-build/chroot/$suite}")
 [ "$(id -u)" -eq 0 ] || { echo "$0 makes and enters a chroot: run it as root." >&2; exit 1; }
 scripts/setup.sh run debootstrap git
 
@@ -23,11 +25,12 @@ mirror=$(
             /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
     } | grep -E '/debian/?$' | head -n 1 || true
 )
-mirror=${mirror:-http://deb.debian.org/debian}
+[ -n "$mirror" ] || { echo "$0: no Debian mirror in this machine's apt sources." >&2; exit 1; }
 if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     rm -rf "$root"
     mkdir -p "$(dirname "$root")"
-    debootstrap --variant=minbase trixie "$root" "$mirror"
+    # Testing and unstable take the script of sid, which every debootstrap has.
+    debootstrap --variant=minbase "$suite" "$root" "$mirror" /usr/share/debootstrap/scripts/sid
     touch "$root/.complete"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -51,15 +54,24 @@ done
 
 inside() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 [ -x "$root/usr/sbin/update-ca-certificates" ] && inside update-ca-certificates >/dev/null
+# A mirror may serve testing and unstable as a snapshot whose Release files
+# have expired. apt refuses those, rightly, to stop an old archive being
+# replayed; only for such a suite, and only once apt has said so, the chroot
+# takes its lists as they are (they are still checked against the keys).
+snapshot=$root/etc/apt/apt.conf.d/99raizes-snapshot
+if [ ! -f "$snapshot" ] && inside apt-get update 2>&1 | grep -q 'is no longer valid'; then
+    echo "== $mirror serves $suite as an expired snapshot: apt in the chroot accepts it"
+    echo 'Acquire::Check-Valid-Until "false";' >"$snapshot"
+fi
 work=/root/raizes
 rm -rf "${root:?}$work"
 git clone -q "$PWD" "$root$work"
 
 if [ -n "$deb" ]; then
-    echo "== the package built here, on Debian 13"
+    echo "== the package built here, on $suite"
     cp "$deb" "$root/tmp/raizes.deb"
     inside bash -c "cd $work && scripts/setup.sh test && apt-get install -y -q /tmp/raizes.deb >/dev/null &&
         tests/e2e/display_lost.sh /usr/bin/raizes && apt-get purge -y -q raizes >/dev/null"
 fi
-echo "== ./test.sh on Debian 13"
+echo "== ./test.sh on $suite"
 inside bash -c "cd $work && ./test.sh"
