@@ -59,7 +59,7 @@ inside() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin
 # replayed; only for such a suite, and only once apt has said so, the chroot
 # takes its lists as they are (they are still checked against the keys).
 snapshot=$root/etc/apt/apt.conf.d/99raizes-snapshot
-if [ ! -f "$snapshot" ] && inside apt-get update 2>&1 | grep -q 'is no longer valid'; then
+if [ ! -f "$snapshot" ] && [[ $(inside apt-get update 2>&1) =~ is\ expired|is\ no\ longer\ valid ]]; then
     echo "== $mirror serves $suite as an expired snapshot: apt in the chroot accepts it"
     echo 'Acquire::Check-Valid-Until "false";' >"$snapshot"
 fi

@@ -163,8 +163,12 @@ void RunUntilClosed(Peer& form) {
     QEventLoop loop;
     window.closed = [&loop] { loop.quit(); };
     window.show();
-    loop.exec();
+    const int code = loop.exec();
     window.closed = nullptr;
+    // The toolkit ends every loop with 1 when it loses its display (Qt 6.11
+    // so; earlier ones end the process with 1 themselves): the program ends
+    // with that code too, as the session it ran in is gone.
+    if (code != 0) std::exit(code);
 }
 
 void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
