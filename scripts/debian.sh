@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 suite=${1:?usage: $0 SUITE [DEB] [CHROOT]}
 deb=${2:-}
 root=$(realpath -m "${3:-build/chroot/$suite}")
+. /etc/os-release  # this machine's suite, VERSION_CODENAME
 [ "$(id -u)" -eq 0 ] || { echo "$0 makes and enters a chroot: run it as root." >&2; exit 1; }
 scripts/setup.sh run debootstrap git
 
@@ -70,8 +71,20 @@ git clone -q "$PWD" "$root$work"
 if [ -n "$deb" ]; then
     echo "== the package built here, on $suite"
     cp "$deb" "$root/tmp/raizes.deb"
-    inside bash -c "cd $work && scripts/setup.sh test && apt-get install -y -q /tmp/raizes.deb >/dev/null &&
-        tests/e2e/display_lost.sh /usr/bin/raizes && apt-get purge -y -q raizes >/dev/null"
+    # Reinstalled, as a kept chroot may still have the same version from a
+    # run that failed, and purged again however the check ends.
+    inside bash -c "cd $work && scripts/setup.sh test &&
+        apt-get install -y -q --reinstall /tmp/raizes.deb >/dev/null || exit
+        tests/e2e/display_lost.sh /usr/bin/raizes; status=\$?
+        apt-get purge -y -q raizes >/dev/null; exit \$status"
+    # piuparts makes its own systems of a suite, and cannot take a snapshot's
+    # expired lists: it runs from a chroot of a released suite, against that
+    # suite and this machine's.
+    if [ ! -f "$snapshot" ]; then
+        echo "== piuparts, the package built here on $VERSION_CODENAME and $suite"
+        inside bash -c "cd $work && scripts/setup.sh test piuparts debootstrap &&
+            tests/package/check_piuparts.sh /tmp/raizes.deb $mirror $VERSION_CODENAME $suite"
+    fi
 fi
 echo "== ./test.sh on $suite"
 inside bash -c "cd $work && ./test.sh"
