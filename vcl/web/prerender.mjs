@@ -102,8 +102,13 @@ async function run(colours) {
         getComputedStyle: node => ({color: `rgb(${colours[node.style.color] ?? '0, 0, 0'})`}),
         requestAnimationFrame() {},
         setTimeout, clearTimeout, TextDecoder, Intl, WebAssembly, console,
-        Module: {wasmBinary: fs.readFileSync(program.replace(/\.js$/, '.wasm')),
-            onAbort: what => { failure = new Error(`the program stopped: ${what}`); }},
+        // The module from the file, by the one hook that every emscripten
+        // calls (later ones no longer read a wasmBinary given in Module).
+        Module: {instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(fs.readFileSync(program.replace(/\.js$/, '.wasm')), imports)
+                .then(result => receive(result.instance), error => { failure = error; });
+            return {};
+        }, onAbort: what => { failure = new Error(`the program stopped: ${what}`); }},
     };
     page.window = page.self = page;
     vm.runInNewContext(fs.readFileSync(program, 'utf8'), page, {filename: program});
