@@ -462,7 +462,9 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     EXPECT_TRUE(HoldsItsCaption(*window, "Label4"));
 }
 
-constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xE6, 0xE6, 0xE6}, {0x3D, 0x3D, 0x3D}, {0xF0, 0xF0, 0xF0}};
+// Its text is grey, far enough from white that text worked out from the
+// teal instead of taken from the theme shows.
+constexpr DesktopTheme kDark{{0x2B, 0x2B, 0x2B}, {0xC8, 0xC8, 0xC8}, {0x3D, 0x3D, 0x3D}, {0xC8, 0xC8, 0xC8}};
 constexpr DesktopTheme kContrast{{0, 0, 0}, {0xFF, 0xFF, 0}, {0, 0, 0x80}, {0xFF, 0xFF, 0xFF}};
 constexpr DesktopTheme kLight{{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xF0, 0xF0, 0xF0}, {0, 0, 0}};
 // GNOME's default light theme; its text reads 2.65:1 on the teal.

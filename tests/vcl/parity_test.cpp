@@ -1,6 +1,7 @@
 // What the description can say of a control that the program's own window
 // does not use, read back through the toolkit on every backend: a control's
-// own colours, and the place in the tab order of one without a TabOrder.
+// own colours, a system colour of its own, and the place in the tab order of
+// one without a TabOrder.
 #include <gtest/gtest.h>
 
 #include "FormLoader.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char* const kDescription =
+const char *const kDescription =
     "object ParityForm: TParityForm\n"
     "  ClientWidth = 220\n"
     "  ClientHeight = 90\n"
@@ -30,6 +31,10 @@ const char* const kDescription =
     "    Left = 8\n    Top = 48\n    Width = 60\n    Height = 24\n"
     "    Caption = 'H8H8'\n    Font.Color = clBlue\n    Font.Height = -20\n"
     "  end\n"
+    "  object Label2: TLabel\n"
+    "    Left = 80\n    Top = 48\n    Width = 60\n    Height = 24\n"
+    "    Caption = 'H8H8'\n    Color = clWindow\n"
+    "  end\n"
     "end\n";
 
 class ParityTest : public ::testing::Test {
@@ -37,7 +42,11 @@ protected:
     void SetUp() override {
         Application->Initialize();
         TFormBindings bindings;
-        bindings.Field("Edit1", edit1).Field("Edit2", edit2).Field("Edit3", edit3).Field("Label1", label1);
+        bindings.Field("Edit1", edit1)
+            .Field("Edit2", edit2)
+            .Field("Edit3", edit3)
+            .Field("Label1", label1)
+            .Field("Label2", label2);
         form = std::make_unique<TForm>(nullptr);
         vcl::LoadFormDescription(*form, "TEST", "TParityForm", kDescription, bindings);
         window = std::make_unique<WindowDriver>("ParityForm");
@@ -49,7 +58,7 @@ protected:
     }
 
     TEdit *edit1 = nullptr, *edit2 = nullptr, *edit3 = nullptr;
-    TLabel* label1 = nullptr;
+    TLabel *label1 = nullptr, *label2 = nullptr;
     std::unique_ptr<TForm> form;
     std::unique_ptr<WindowDriver> window;
 };
@@ -72,6 +81,13 @@ TEST_F(ParityTest, AControlHasItsOwnColours) {
     EXPECT_TRUE(IsNear(edit.text, {255, 0, 0}));
     // On a form of the system's colour.
     EXPECT_TRUE(IsNear(window->Colours("Label1").text, {0, 0, 255}));
+}
+
+// A system colour given to a control is the one the system paints with it
+// elsewhere: a label of the boxes' colour has their face.
+TEST_F(ParityTest, AControlGivenASystemColourHasItsFace) {
+    window->Focus("Edit3");
+    EXPECT_EQ(window->Colours("Label2").background, window->Colours("Edit2").background);
 }
 
 }  // namespace

@@ -263,13 +263,12 @@ void QtPeer::Announce([[maybe_unused]] const String& text) {
 
 void QtPeer::ApplyColors() {
     const QPalette desktop = QApplication::palette(widget_.get());
-    QPalette palette;  // nothing set: every role follows the parent and the desktop
+    QPalette palette;  // a control without a colour of its own shows its parent's face
+    // A system colour is set as the desktop's rather than left to follow the
+    // parent: the teal form's text, worked out to read on its face, must not
+    // reach the boxes and buttons, which have faces of their own.
     const auto apply = [&](QPalette::ColorRole role, TColor color) {
-        if (!IsSystemColor(color)) {
-            palette.setColor(role, ToQColor(color));
-        } else if (const QPalette::ColorRole system = SystemRole(color, role); system != role) {
-            palette.setColor(role, desktop.color(system));
-        }
+        palette.setColor(role, IsSystemColor(color) ? desktop.color(SystemRole(color, role)) : ToQColor(color));
     };
     if (color_) apply(widget_->backgroundRole(), *color_);
     for (const QPalette::ColorRole role : kTextRoles) {
