@@ -1,4 +1,12 @@
 // The native widgets behind forms and controls.
+//
+// What this backend does not do, and why:
+// - Announcements need Qt 6.8's QAccessibleAnnouncementEvent. Before it a
+//   live box's new text is only there to read; the tests' hook
+//   StartHearingAnnouncements is false there and the announcement row skips.
+// - On Wayland the toolkit is not ended with the program (FinalizeToolkit):
+//   Qt 6.4's and 6.8's clients can crash or hang when ended.
+// - The window's icon is set after the first paint, which it would delay.
 #include "QtPeers.h"
 
 #include <QAccessibleWidget>

@@ -1,3 +1,12 @@
+// The page's elements behind forms and controls.
+//
+// What this backend does not do, and why:
+// - A page cannot set the browser's system colours, so the theme and
+//   palette rows skip (CanSetDesktopTheme is false); it reads them, and
+//   follows a change of the colour scheme.
+// - The form's window is the page: it has no frame to move or resize, and
+//   its message boxes are modal dialogs of the page.
+// - The decimal separator is the browser's language's, not the system's.
 #include "WebPeers.h"
 
 #include <algorithm>

@@ -1,3 +1,15 @@
+// The native windows behind forms and controls.
+//
+// What this backend does not do, and why:
+// - Announcements go through UI Automation's notifications, which Windows
+//   has from Windows 10 version 1709 on: before it nothing is said and the
+//   new text is only there to read. No test hears them here
+//   (StartHearingAnnouncements is false).
+// - Accessible names go through IAccPropServices, which Wine's oleacc
+//   refuses; WindowDriver::CarriesGivenNames probes it, and the names row
+//   skips where it is false.
+// - One DPI for every monitor before Windows 10, whose per-monitor
+//   functions are looked up rather than linked.
 #include "Win32Peers.h"
 
 // The accessibility interface's identifiers, defined here.
