@@ -18,7 +18,7 @@
 #include "WebText.h"
 
 extern "C" {
-int vcl_web_create(int kind, int parent, int clicked);
+int vcl_web_create(const char* className, int parent, int clicked);
 void vcl_web_destroy(int node);
 void vcl_web_set_name(int node, const char16_t* name, int length);
 void vcl_web_set_bounds(int node, int left, int top, int width, int height);
@@ -37,14 +37,15 @@ void vcl_web_on_scheme_change(int handler);
 namespace vcl::web {
 namespace {
 
-int KindNumber(backend::PeerKind kind) {
+// The class of a kind's element, by which the page's side knows the kind.
+const char* ClassName(backend::PeerKind kind) {
     switch (kind) {
-        case backend::PeerKind::Form: return 0;
-        case backend::PeerKind::Edit: return 1;
-        case backend::PeerKind::Label: return 2;
-        case backend::PeerKind::Button: return 3;
+        case backend::PeerKind::Form: return "vcl-form";
+        case backend::PeerKind::Edit: return "vcl-edit";
+        case backend::PeerKind::Label: return "vcl-label";
+        case backend::PeerKind::Button: return "vcl-button";
     }
-    return 2;
+    return "vcl-label";
 }
 
 // The page's keyword for a system colour, which follows the browser's and
@@ -90,7 +91,7 @@ WebPeer::WebPeer(backend::PeerKind kind, int parent, std::function<void()> click
     } else if (clicked) {
         handler_ = Listen(std::move(clicked));
     }
-    node_ = vcl_web_create(KindNumber(kind), parent, handler_);
+    node_ = vcl_web_create(ClassName(kind), parent, handler_);
     LivePeers().insert(this);
 }
 

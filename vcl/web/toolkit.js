@@ -222,18 +222,19 @@ mergeInto(LibraryManager.library, {
         return matchMedia('(prefers-contrast: more)').matches ? 1 : 0;
     },
 
-    // kind: 0 form, 1 edit, 2 label, 3 button. A form is a region of the
-    // page; its controls sit in it at their places. A button queues its
-    // handler when clicked; a form when it is closed. A page is never
-    // closed by the program: hidden, it may come back from the browser's
-    // back/forward cache or be resumed after being frozen, with its window
-    // as it was; discarded, it takes the program with it.
+    // The kind comes as its element's class: vcl-form, vcl-edit, vcl-label
+    // or vcl-button. A form is a region of the page; its controls sit in it
+    // at their places. A button queues its handler when clicked; a form when
+    // it is closed. A page is never closed by the program: hidden, it may
+    // come back from the browser's back/forward cache or be resumed after
+    // being frozen, with its window as it was; discarded, it takes the
+    // program with it.
     vcl_web_create__deps: ['$VclWeb'],
-    vcl_web_create: function (kind, parent, handler) {
-        const classes = ['vcl-form', 'vcl-edit', 'vcl-label', 'vcl-button'];
-        let node = VclWeb.prerendered(classes[kind]);
+    vcl_web_create: function (classPointer, parent, handler) {
+        const className = VclWeb.bytes(classPointer);
+        let node = VclWeb.prerendered(className);
         const made = !node;
-        if (kind === 0) {
+        if (className === 'vcl-form') {
             if (made) {
                 node = document.createElement('section');
                 node.className = 'vcl-form';
@@ -252,7 +253,7 @@ mergeInto(LibraryManager.library, {
             addEventListener('resize', function () { VclWeb.fit(node); });
             if (made) (document.getElementById('vcl-screen') || document.body).appendChild(node);
         } else {
-            if (kind === 1) {
+            if (className === 'vcl-edit') {
                 if (made) {
                     node = document.createElement('input');
                     node.type = 'text';
@@ -262,7 +263,7 @@ mergeInto(LibraryManager.library, {
                     node.tabIndex = -1;
                 }
                 VclWeb.box(node);
-            } else if (kind === 2) {
+            } else if (className === 'vcl-label') {
                 if (made) {
                     node = document.createElement('span');
                     node.className = 'vcl-label';
