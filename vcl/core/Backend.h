@@ -15,6 +15,23 @@ namespace vcl::backend {
 
 enum class PeerKind { Form, Edit, Label, Button };
 
+// What the layer knows of each kind, declared once here.
+struct KindTraits {
+    TColor color;        // its colour until it is given one
+    bool tabStop;        // Tab reaches it
+    bool onParentsFace;  // without a colour of its own it is drawn on its parent's
+};
+
+constexpr KindTraits Traits(PeerKind kind) {
+    switch (kind) {
+        case PeerKind::Edit: return {clWindow, true, false};
+        case PeerKind::Label: return {clBtnFace, false, true};
+        case PeerKind::Button: return {clBtnFace, true, false};
+        case PeerKind::Form: break;
+    }
+    return {clBtnFace, false, false};
+}
+
 // The toolkit's side of one window or control.
 class Peer {
 public:
@@ -51,16 +68,23 @@ struct PeerState {
     String accessibleName;
 };
 
-// Hands a new peer the state, in the order every backend takes it.
-inline void ApplyState(Peer& peer, const PeerState& state) {
+// What a native control was already made with, where the toolkit takes
+// them in the call that makes it: ApplyState leaves those out.
+struct MadeWith {
+    bool place = false, text = false, visibility = false;
+};
+
+// Hands a new peer the state through the same calls as every later change,
+// in the order every backend takes it.
+inline void ApplyState(Peer& peer, const PeerState& state, MadeWith made = {}) {
     peer.SetName(state.name);
-    peer.SetBounds(state.left, state.top, state.width, state.height);
-    peer.SetText(state.text);
+    if (!made.place) peer.SetBounds(state.left, state.top, state.width, state.height);
+    if (!made.text) peer.SetText(state.text);
     peer.SetFont(state.font);
     if (state.color) peer.SetColor(*state.color);
     peer.SetBackdrop(state.backdrop);
     if (!state.accessibleName.empty()) peer.SetAccessibleName(state.accessibleName);
-    peer.SetVisible(state.visible);
+    if (!made.visibility) peer.SetVisible(state.visible);
 }
 
 // A top-level window for a form (parent null), or a control on a form,

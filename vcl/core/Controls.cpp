@@ -17,8 +17,8 @@ void SetControlHost(TControlHost* Host) {
     host = Host;
 }
 
-TControl::TControl(TComponent* AOwner, PeerKind Kind, TColor DefaultColor, bool ATabStop)
-    : TComponent(AOwner), kind_(Kind), defaultColor_(DefaultColor), tabStop_(ATabStop) {}
+TControl::TControl(TComponent* AOwner, PeerKind Kind)
+    : TComponent(AOwner), kind_(Kind), defaultColor_(Traits(Kind).color), tabStop_(Traits(Kind).tabStop) {}
 
 TControl::~TControl() {
     if (parent_ != nullptr) parent_->RemoveControl(*this);
@@ -67,8 +67,7 @@ void TControl::SetColor(TColor Value) {
 }
 
 TColor TControl::Backdrop() const {
-    // Labels are drawn on what is behind them.
-    if (!color_ && kind_ == PeerKind::Label && parent_ != nullptr) return parent_->Color();
+    if (!color_ && Traits(kind_).onParentsFace && parent_ != nullptr) return parent_->Color();
     return Color();
 }
 

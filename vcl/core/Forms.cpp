@@ -30,7 +30,7 @@ String Upper(String text) {
 
 TApplication* Application = &theApplication.application;
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::Form, clBtnFace, false) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::Form) {
     Application->Initialize();
     SetVisible(false);
     CreatePeer(nullptr);

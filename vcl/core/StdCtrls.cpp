@@ -4,8 +4,8 @@
 
 using vcl::backend::PeerKind;
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner, PeerKind::Edit, clWindow, true) {}
+TEdit::TEdit(TComponent* AOwner) : TControl(AOwner, PeerKind::Edit) {}
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, PeerKind::Label, clBtnFace, false) {}
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, PeerKind::Label) {}
 
-TButton::TButton(TComponent* AOwner) : TControl(AOwner, PeerKind::Button, clBtnFace, true) {}
+TButton::TButton(TComponent* AOwner) : TControl(AOwner, PeerKind::Button) {}

@@ -143,8 +143,8 @@ void ThrowLastError() {
     throw Exception(FromWide(message));
 }
 
-Win32Peer::Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form)
-    : handle_(handle), clicked_(std::move(clicked)), form_(form) {
+Win32Peer::Win32Peer(HWND handle, Bounds bounds, std::function<void()> clicked, FormPeer* form)
+    : bounds_(bounds), handle_(handle), clicked_(std::move(clicked)), form_(form) {
     if (form_ != nullptr) form_->Adopt(*this);
 }
 
@@ -262,18 +262,6 @@ void Win32Peer::SetFont(const TFont& font) {
     ApplyFont();
 }
 
-void Win32Peer::TakeState(const backend::PeerState& state) {
-    bounds_ = {state.left, state.top, state.width, state.height};
-    SetName(state.name);
-    font_ = state.font;
-    textColor_ = state.font.Color;
-    ApplyFont();
-    if (state.color) SetColor(*state.color);
-    backdrop_ = state.backdrop;
-    if (!state.accessibleName.empty()) SetAccessibleName(state.accessibleName);
-    StateTaken();
-}
-
 void Win32Peer::ApplyFont() {
     const TFont& font = *font_;
     const HFONT old = fontHandle_;
@@ -340,7 +328,7 @@ std::vector<FormPeer*> forms;  // the program's forms, which FormProc serves
 
 }  // namespace
 
-FormPeer::FormPeer() : Win32Peer(CreateForm(), nullptr), dpi_(WindowDpi(Handle())) {
+FormPeer::FormPeer() : Win32Peer(CreateForm(), {}, nullptr), dpi_(WindowDpi(Handle())) {
     forms.push_back(this);
     ApplyIcons();
 }
@@ -441,8 +429,6 @@ public:
     }
 
 protected:
-    // Made at its described size: it grows to its caption in its font.
-    void StateTaken() override { ApplyBounds(); }
     void ApplyBounds() override {
         const SIZE caption = CaptionSize();
         SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
@@ -585,14 +571,14 @@ std::unique_ptr<win32::Win32Peer> MakeControl(win32::FormPeer& form, const PeerS
                                               DWORD style, DWORD extendedStyle,
                                               std::function<void()> clicked = nullptr) {
     auto control = std::make_unique<Kind>(
-        win32::CreateControl(windowClass, style, extendedStyle, form.Handle(), state, form.Dpi()), std::move(clicked),
-        &form);
-    control->TakeState(state);
+        win32::CreateControl(windowClass, style, extendedStyle, form.Handle(), state, form.Dpi()),
+        win32::Win32Peer::Bounds{state.left, state.top, state.width, state.height}, std::move(clicked), &form);
+    ApplyState(*control, state, {.place = true, .text = true, .visibility = true});
     return control;
 }
 
 // A form takes its state as every backend's peers do; a control is made
-// with its text, place and visibility, and takes the rest.
+// with its text, place and visibility, and takes the rest the same way.
 std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, const PeerState& state,
                                            std::function<void()> clicked) {
     using namespace vcl::win32;

@@ -40,7 +40,12 @@ class FormPeer;
 // window carries, which any program can change.
 class Win32Peer : public backend::Peer {
 public:
-    Win32Peer(HWND handle, std::function<void()> clicked, FormPeer* form = nullptr);
+    struct Bounds {
+        int left, top, width, height;
+    };
+
+    // A window made at bounds (as the description has them, at 96 DPI).
+    Win32Peer(HWND handle, Bounds bounds, std::function<void()> clicked, FormPeer* form = nullptr);
     ~Win32Peer() override;
     Win32Peer(const Win32Peer&) = delete;
     Win32Peer& operator=(const Win32Peer&) = delete;
@@ -61,9 +66,6 @@ public:
     // Hands the name given to the accessibility interface, which a form
     // does only once it has painted.
     void ApplyAccessibleName();
-
-    // A new control's state, but the text, place and visibility it was made with.
-    void TakeState(const backend::PeerState& state);
 
     void Clicked() const;
     // The pixels per inch the control is drawn at: its monitor's.
@@ -86,13 +88,9 @@ protected:
     int Scaled(int length) const { return MulDiv(length, Dpi(), 96); }
     // Places and sizes the native window at the control's DPI.
     virtual void ApplyBounds();
-    // Once a new control has its whole state.
-    virtual void StateTaken() {}
     HFONT FontHandle() const { return fontHandle_; }
 
-    struct Bounds {
-        int left, top, width, height;
-    } bounds_{};  // as the description has them, at 96 DPI
+    Bounds bounds_;  // as the description has them, at 96 DPI
 
 private:
     void ApplyFont();

@@ -93,7 +93,7 @@ public:
     void Click();
 
 protected:
-    TControl(TComponent* AOwner, vcl::backend::PeerKind Kind, TColor DefaultColor, bool ATabStop);
+    TControl(TComponent* AOwner, vcl::backend::PeerKind Kind);
     void CreatePeer(vcl::backend::Peer* ParentPeer);
     // Changes the font without touching ParentFont, as inheriting does.
     void ApplyFont(const TFont& Value);
