@@ -16,7 +16,9 @@ if (!test) {
     process.exit(2);
 }
 const folder = path.dirname(path.resolve(test));
-const styleSheet = path.resolve(here, '../../app/web/raizes.css');
+// The site's style sheet but for the window's own rules: the page's, then the layer's.
+const styleSheet = ['../../app/web/raizes.css', '../../vcl/web/controls.css']
+    .map(style => fs.readFileSync(path.resolve(here, style), 'utf8')).join('\n');
 
 const page = `<!doctype html>
 <html lang="pt-BR"><head><meta charset="utf-8"><title>test</title>
@@ -27,7 +29,7 @@ const page = `<!doctype html>
 const server = await serve(folder, {
     'index.html': page,
     'arguments.js': `var Module = {arguments: ${JSON.stringify(testArguments)}};`,
-    'raizes.css': fs.readFileSync(styleSheet),
+    'raizes.css': styleSheet,
     'raizes.svg': fs.readFileSync(path.resolve(here, '../../app/icon/raizes.svg')),
 });
 const browser = await launch(['--font-render-hinting=none']);

@@ -5,12 +5,13 @@
 // into the page, and the styles it gave them into the style sheet, once
 // for a light and once for a dark colour scheme. In the browser the program
 // takes those elements over (toolkit.js).
-// Usage: node prerender.mjs PROGRAM.js PAGE_IN STYLE_IN PAGE_OUT STYLE_OUT
-// PAGE_IN holds <!-- window --> where the window goes.
+// Usage: node prerender.mjs PROGRAM.js PAGE_IN PAGE_OUT STYLE_OUT STYLE_IN...
+// PAGE_IN holds <!-- window --> where the window goes; STYLE_OUT is the
+// STYLE_INs, one after another, and the window's rules.
 import fs from 'node:fs';
 import vm from 'node:vm';
 
-const [program, pageIn, styleIn, pageOut, styleOut] = process.argv.slice(2);
+const [program, pageIn, pageOut, styleOut, ...stylesIn] = process.argv.slice(2);
 
 // The system colours of a light and a dark scheme, near enough to every
 // engine's for the program to choose as it would there, and each a little
@@ -169,4 +170,4 @@ if (darkRules) rules += `@media (prefers-color-scheme: dark) {\n${darkRules}}\n`
 const template = fs.readFileSync(pageIn, 'utf8');
 if (!template.includes('<!-- window -->')) throw new Error(`${pageIn} has no <!-- window --> for the window`);
 fs.writeFileSync(pageOut, template.replace('<!-- window -->', windowHtml));
-fs.writeFileSync(styleOut, fs.readFileSync(styleIn, 'utf8') + rules);
+fs.writeFileSync(styleOut, stylesIn.map(style => fs.readFileSync(style, 'utf8')).join('\n') + rules);
