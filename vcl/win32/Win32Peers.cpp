@@ -17,6 +17,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -183,7 +184,6 @@ Win32Peer::~Win32Peer() {
     RemovePropW(handle_, kNameProperty);
     DestroyWindow(handle_);
     if (name_ != 0) GlobalDeleteAtom(name_);
-    if (fontHandle_ != nullptr) DeleteObject(fontHandle_);
     if (ownsBrush_) DeleteObject(brush_);
 }
 
@@ -262,17 +262,37 @@ void Win32Peer::SetFont(const TFont& font) {
     ApplyFont();
 }
 
+namespace {
+
+using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+
+// One native font for every control of the same font at the same height:
+// each made costs the system a search of its fonts, and a GDI object.
+SharedFont FontFor(const TFont& font, int height) {
+    const bool bold = font.Style.Contains(TFontStyle::fsBold), italic = font.Style.Contains(TFontStyle::fsItalic),
+               underline = font.Style.Contains(TFontStyle::fsUnderline),
+               strikeOut = font.Style.Contains(TFontStyle::fsStrikeOut);
+    using Key = std::tuple<String, int, bool, bool, bool, bool, int>;
+    static std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> made;
+    std::weak_ptr<std::remove_pointer_t<HFONT>>& entry =
+        made[Key{font.Name, height, bold, italic, underline, strikeOut, static_cast<int>(font.Charset)}];
+    if (SharedFont shared = entry.lock()) return shared;
+    const HFONT handle = CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, strikeOut,
+                                     font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str());
+    if (handle == nullptr) return nullptr;
+    SharedFont shared(handle, [](HFONT font) { DeleteObject(font); });
+    entry = shared;
+    return shared;
+}
+
+}  // namespace
+
 void Win32Peer::ApplyFont() {
-    const TFont& font = *font_;
-    const HFONT old = fontHandle_;
-    const int weight = font.Style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
-    fontHandle_ =
-        CreateFontW(Scaled(font.Height), 0, 0, 0, weight, font.Style.Contains(TFontStyle::fsItalic),
-                    font.Style.Contains(TFontStyle::fsUnderline), font.Style.Contains(TFontStyle::fsStrikeOut),
-                    font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                    ToWide(font.Name).c_str());
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_), TRUE);
-    if (old != nullptr) DeleteObject(old);
+    // The old font goes only once the control draws with the new one.
+    const SharedFont old = std::move(fontHandle_);
+    fontHandle_ = FontFor(*font_, Scaled(font_->Height));
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), TRUE);
 }
 
 void Win32Peer::SetAccessibleName(const String& name) {

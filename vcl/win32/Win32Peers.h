@@ -9,8 +9,10 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
+#include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../core/Backend.h"
@@ -88,7 +90,7 @@ protected:
     int Scaled(int length) const { return MulDiv(length, Dpi(), 96); }
     // Places and sizes the native window at the control's DPI.
     virtual void ApplyBounds();
-    HFONT FontHandle() const { return fontHandle_; }
+    HFONT FontHandle() const { return fontHandle_.get(); }
 
     Bounds bounds_;  // as the description has them, at 96 DPI
 
@@ -98,8 +100,8 @@ private:
     HWND handle_;
     std::function<void()> clicked_;
     FormPeer* form_;
-    std::optional<TFont> font_;  // as the description has it
-    HFONT fontHandle_ = nullptr;
+    std::optional<TFont> font_;                                 // as the description has it
+    std::shared_ptr<std::remove_pointer_t<HFONT>> fontHandle_;  // shared by the controls of one font
     std::optional<TColor> color_;
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
