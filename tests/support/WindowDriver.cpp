@@ -82,7 +82,3 @@ double Contrast(const Rgb& a, const Rgb& b) {
     if (Alike(seen, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << seen << " is not near " << expected;
 }
-
-Painted WindowDriver::Colours(const std::string& control) const {
-    return PaintedIn(Grab(control));
-}

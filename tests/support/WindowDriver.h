@@ -78,7 +78,8 @@ public:
     NativeFont Font(const std::string& control) const;
     // The control's pixels as the window shows them now.
     Pixels Grab(const std::string& control) const;
-    // Its colours, from its pixels inside a frame of 3.
+    // Its colours: from its pixels inside a frame of 3 (PaintedIn); in a
+    // page, which cannot read its pixels, the colours it is told to draw in.
     Painted Colours(const std::string& control) const;
     // What a screen reader hears the control called, through the platform's accessibility interface.
     std::string AccessibleName(const std::string& control) const;

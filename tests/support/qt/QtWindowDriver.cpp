@@ -119,6 +119,10 @@ Pixels WindowDriver::Grab(const std::string& control) const {
     return pixels;
 }
 
+Painted WindowDriver::Colours(const std::string& control) const {
+    return PaintedIn(Grab(control));
+}
+
 std::string WindowDriver::AccessibleName(const std::string& control) const {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&native_->Find(control));
     return accessible != nullptr ? Utf8(accessible->text(QAccessible::Name)) : "";

@@ -26,6 +26,7 @@ int vcl_test_font(const char* name, int* numbers);
 int vcl_test_accessible_name(const char* name);
 int vcl_test_caption_width(const char* name);
 void vcl_test_middle(const char* name, int* point);
+void vcl_test_colours(const char* name, int* rgb);
 void vcl_test_activate(const char* name);
 void vcl_test_focus(const char* name);
 int vcl_test_focused();
@@ -136,6 +137,15 @@ NativeFont WindowDriver::Font(const std::string& control) const {
 
 Pixels WindowDriver::Grab(const std::string&) const {
     throw std::runtime_error("a page cannot read its own pixels");
+}
+
+// What the page was told to draw the control in, which each engine draws.
+Painted WindowDriver::Colours(const std::string& control) const {
+    native_->Select();
+    int rgb[2] = {};
+    vcl_test_colours(control.c_str(), rgb);
+    const auto colour = [](int value) { return Rgb{(value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF}; };
+    return {colour(rgb[0]), colour(rgb[1])};
 }
 
 std::string WindowDriver::AccessibleName(const std::string& control) const {

@@ -65,6 +65,16 @@ mergeInto(LibraryManager.library, {
         return (parts[0] << 16) | (parts[1] << 8) | parts[2];
     },
 
+    // The background and text colours the control is drawn in, as two 0xRRGGBB.
+    vcl_test_colours__deps: ['$VclTest'],
+    vcl_test_colours: function (name, rgb) {
+        const style = getComputedStyle(VclTest.find(VclTest.name(name)));
+        [style.backgroundColor, style.color].forEach(function (colour, i) {
+            const parts = colour.match(/[\d.]+/g);
+            HEAP32[(rgb >> 2) + i] = (parts[0] << 16) | (parts[1] << 8) | parts[2];
+        });
+    },
+
     vcl_test_has_icon: function () {
         return document.querySelector('link[rel~="icon"]') !== null;
     },

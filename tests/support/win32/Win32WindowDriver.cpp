@@ -149,6 +149,10 @@ NativeFont WindowDriver::Font(const std::string& control) const {
             description.lfWeight >= FW_BOLD, description.lfItalic != 0};
 }
 
+Painted WindowDriver::Colours(const std::string& control) const {
+    return PaintedIn(Grab(control));
+}
+
 std::string WindowDriver::AccessibleName(const std::string& control) const {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(native_->Find(control), OBJID_CLIENT, IID_IAccessible,
