@@ -1,7 +1,7 @@
 // What the description can say of a control that the program's own window
 // does not use, read back through the toolkit on every backend: a control's
-// own colours, a system colour of its own, and the place in the tab order of
-// one without a TabOrder.
+// own colours, a system colour of its own, the place in the tab order of one
+// without a TabOrder, and a caption wider than its control.
 #include <gtest/gtest.h>
 
 #include "FormLoader.h"
@@ -13,7 +13,7 @@ namespace {
 const char *const kDescription =
     "object ParityForm: TParityForm\n"
     "  ClientWidth = 220\n"
-    "  ClientHeight = 90\n"
+    "  ClientHeight = 110\n"
     "  Visible = True\n"
     "  object Edit1: TEdit\n"
     "    Left = 8\n    Top = 8\n    Width = 60\n    Height = 21\n"
@@ -35,6 +35,10 @@ const char *const kDescription =
     "    Left = 80\n    Top = 48\n    Width = 60\n    Height = 24\n"
     "    Caption = 'H8H8'\n    Color = clWindow\n"
     "  end\n"
+    "  object Button1: TButton\n"  // narrower than its caption
+    "    Left = 8\n    Top = 80\n    Width = 20\n    Height = 25\n"
+    "    Caption = 'Calcula Raizes'\n    TabOrder = 2\n"
+    "  end\n"
     "end\n";
 
 class ParityTest : public ::testing::Test {
@@ -46,7 +50,8 @@ protected:
             .Field("Edit2", edit2)
             .Field("Edit3", edit3)
             .Field("Label1", label1)
-            .Field("Label2", label2);
+            .Field("Label2", label2)
+            .Field("Button1", button1);
         form = std::make_unique<TForm>(nullptr);
         vcl::LoadFormDescription(*form, "TEST", "TParityForm", kDescription, bindings);
         window = std::make_unique<WindowDriver>("ParityForm");
@@ -59,6 +64,7 @@ protected:
 
     TEdit *edit1 = nullptr, *edit2 = nullptr, *edit3 = nullptr;
     TLabel *label1 = nullptr, *label2 = nullptr;
+    TButton *button1 = nullptr;
     std::unique_ptr<TForm> form;
     std::unique_ptr<WindowDriver> window;
 };
@@ -67,11 +73,21 @@ protected:
 TEST_F(ParityTest, AControlWithoutATabOrderComesAfterTheOrderedOnes) {
     EXPECT_EQ(window->Focused(), "Edit3");
     std::vector<std::string> visited;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         visited.push_back(window->Focused());
         window->Press(Key::Tab);
     }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Edit3", "Edit1", "Edit2", "Edit3"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"Edit3", "Edit1", "Button1", "Edit2", "Edit3"}));
+}
+
+// A caption wider than its control is not clipped: the control grows to the
+// right from where it is placed, on every backend, as labels do.
+TEST_F(ParityTest, AButtonGrowsToFitItsCaption) {
+    const Place place = window->ControlPlace("Button1");
+    EXPECT_EQ(place.left, 8);
+    EXPECT_EQ(place.top, 80);
+    EXPECT_EQ(place.height, 25);
+    EXPECT_GT(place.width, window->CaptionWidth("Button1"));
 }
 
 TEST_F(ParityTest, AControlHasItsOwnColours) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -110,42 +111,56 @@ private:
     QLineEdit& Edit() const { return static_cast<QLineEdit&>(Widget()); }
 };
 
-// A label is never smaller than its description says, and grows to the right
-// and down to fit its caption in the font that is used, which may be wider
-// than the one it was laid out with.
-class LabelPeer : public QtPeer {
+// A control with a caption is never smaller than its description says, and
+// grows to the right and down to fit its caption in the font that is used,
+// which may be wider than the one it was laid out with.
+class FittingPeer : public QtPeer {
 public:
-    explicit LabelPeer(QWidget& parent) : QtPeer(std::make_unique<QLabel>(&parent)) {
-        Label().setTextFormat(Qt::PlainText);
-        Label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    using QtPeer::QtPeer;
 
     void SetBounds(int left, int top, int width, int height) override {
         described_ = QRect(left, top, width, height);
         Fit();
     }
-    void SetText(const String& text) override {
-        Label().setText(ToQString(text));
-        Fit();
-    }
-    String GetText() const override { return FromQString(Label().text()); }
     void SetFont(const TFont& font) override {
         QtPeer::SetFont(font);
         hasFont_ = true;
         Fit();
     }
 
-private:
-    QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
-    // Measured in the label's own font only, which a new peer gets after its
-    // place and caption: no font is loaded just to be replaced.
+protected:
+    // The size its caption takes, with what it draws around it.
+    virtual QSize CaptionSize() const = 0;
+    // Measured in the control's own font only, which a new peer gets after
+    // its place and caption: no font is loaded just to be replaced.
     void Fit() {
-        const QSize caption = hasFont_ ? Label().sizeHint() : QSize();
-        Label().setGeometry(QRect(described_.topLeft(), described_.size().expandedTo(caption)));
+        const QSize caption = hasFont_ ? CaptionSize() : QSize();
+        Widget().setGeometry(QRect(described_.topLeft(), described_.size().expandedTo(caption)));
     }
 
+private:
     QRect described_;
     bool hasFont_ = false;
+};
+
+class LabelPeer : public FittingPeer {
+public:
+    explicit LabelPeer(QWidget& parent) : FittingPeer(std::make_unique<QLabel>(&parent)) {
+        Label().setTextFormat(Qt::PlainText);
+        Label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void SetText(const String& text) override {
+        Label().setText(ToQString(text));
+        Fit();
+    }
+    String GetText() const override { return FromQString(Label().text()); }
+
+protected:
+    QSize CaptionSize() const override { return Label().sizeHint(); }
+
+private:
+    QLabel& Label() const { return static_cast<QLabel&>(Widget()); }
 };
 
 // Enter clicks a focused button, as Space does, the way the platform's buttons
@@ -178,15 +193,29 @@ private:
     static constexpr int kFocusInset = 4;
 };
 
-class ButtonPeer : public QtPeer {
+class ButtonPeer : public FittingPeer {
 public:
-    ButtonPeer(QWidget& parent, std::function<void()> clicked) : QtPeer(std::make_unique<PushButton>(&parent)) {
+    ButtonPeer(QWidget& parent, std::function<void()> clicked) : FittingPeer(std::make_unique<PushButton>(&parent)) {
         Button().setAutoDefault(false);  // Enter in an edit box presses nothing
         QObject::connect(&Button(), &QPushButton::clicked, std::move(clicked));
     }
 
-    void SetText(const String& text) override { Button().setText(ToQString(text)); }
+    void SetText(const String& text) override {
+        Button().setText(ToQString(text));
+        Fit();
+    }
     String GetText() const override { return FromQString(Button().text()); }
+
+protected:
+    // The caption inside the frame and the style's margin; not the style's
+    // preferred size, which has a minimum width of its own.
+    QSize CaptionSize() const override {
+        const QStyle& style = *Button().style();
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &Button()) +
+                           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &Button());
+        const QFontMetrics metrics = Button().fontMetrics();
+        return QSize(metrics.horizontalAdvance(Button().text()), metrics.height()) + QSize(margin, margin);
+    }
 
 private:
     QPushButton& Button() const { return static_cast<QPushButton&>(Widget()); }

@@ -432,10 +432,11 @@ void FormPeer::DpiChanged(int dpi) {
 
 namespace {
 
-// A label is never smaller than its description says, and grows to the right
-// and down to fit its caption in the font that is used, which may be wider
-// than the one it was laid out with, or scale differently with the DPI.
-class LabelPeer : public Win32Peer {
+// A control with a caption is never smaller than its description says, and
+// grows to the right and down to fit its caption in the font that is used,
+// which may be wider than the one it was laid out with, or scale
+// differently with the DPI.
+class FittingPeer : public Win32Peer {
 public:
     using Win32Peer::Win32Peer;
 
@@ -449,11 +450,15 @@ public:
     }
 
 protected:
+    // What the control draws around its caption, in pixels.
+    virtual SIZE Margins() const = 0;
+
     void ApplyBounds() override {
         const SIZE caption = CaptionSize();
+        const SIZE margins = Margins();
         SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
-                     std::max<int>(Scaled(bounds_.width), caption.cx),
-                     std::max<int>(Scaled(bounds_.height), caption.cy), SWP_NOZORDER | SWP_NOACTIVATE);
+                     std::max<int>(Scaled(bounds_.width), caption.cx + margins.cx),
+                     std::max<int>(Scaled(bounds_.height), caption.cy + margins.cy), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
@@ -470,6 +475,26 @@ private:
         SelectObject(dc, old);
         ReleaseDC(Handle(), dc);
         return {extent.right - extent.left, extent.bottom - extent.top};
+    }
+};
+
+// A label draws its caption edge to edge.
+class LabelPeer : public FittingPeer {
+public:
+    using FittingPeer::FittingPeer;
+
+protected:
+    SIZE Margins() const override { return {0, 0}; }
+};
+
+// A push button draws its caption inside its edge and its focus rectangle.
+class ButtonPeer : public FittingPeer {
+public:
+    using FittingPeer::FittingPeer;
+
+protected:
+    SIZE Margins() const override {
+        return {2 * (GetSystemMetrics(SM_CXEDGE) + Scaled(3)), 2 * (GetSystemMetrics(SM_CYEDGE) + Scaled(2))};
     }
 };
 
@@ -616,7 +641,7 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, const Pe
         // A caption never wraps onto a hidden second line.
         case PeerKind::Label: return MakeControl<LabelPeer>(form, state, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
         case PeerKind::Button:
-            return MakeControl(form, state, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
+            return MakeControl<ButtonPeer>(form, state, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, std::move(clicked));
         case PeerKind::Form: break;
     }
     return nullptr;
