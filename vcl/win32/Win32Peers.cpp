@@ -438,7 +438,9 @@ namespace {
 // differently with the DPI.
 class FittingPeer : public Win32Peer {
 public:
-    using Win32Peer::Win32Peer;
+    FittingPeer(HWND handle, Bounds bounds, std::function<void()> clicked, FormPeer* form)
+        : Win32Peer(handle, bounds, std::move(clicked), form),
+          placed_{Scaled(bounds.left), Scaled(bounds.top), Scaled(bounds.width), Scaled(bounds.height)} {}
 
     void SetText(const String& text) override {
         Win32Peer::SetText(text);
@@ -456,12 +458,21 @@ protected:
     void ApplyBounds() override {
         const SIZE caption = CaptionSize();
         const SIZE margins = Margins();
-        SetWindowPos(Handle(), nullptr, Scaled(bounds_.left), Scaled(bounds_.top),
-                     std::max<int>(Scaled(bounds_.width), caption.cx + margins.cx),
-                     std::max<int>(Scaled(bounds_.height), caption.cy + margins.cy), SWP_NOZORDER | SWP_NOACTIVATE);
+        const Bounds place{Scaled(bounds_.left), Scaled(bounds_.top),
+                           std::max<int>(Scaled(bounds_.width), caption.cx + margins.cx),
+                           std::max<int>(Scaled(bounds_.height), caption.cy + margins.cy)};
+        // A caption that fits leaves the window where it was made: a move is a round of messages.
+        if (std::tie(place.left, place.top, place.width, place.height) ==
+            std::tie(placed_.left, placed_.top, placed_.width, placed_.height))
+            return;
+        placed_ = place;
+        SetWindowPos(Handle(), nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
+    Bounds placed_;  // in pixels, where the window is now
+
     SIZE CaptionSize() const {
         const int length = GetWindowTextLengthW(Handle());
         std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
