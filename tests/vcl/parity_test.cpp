@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const kDescription =
+const char* const kDescription =
     "object ParityForm: TParityForm\n"
     "  ClientWidth = 220\n"
     "  ClientHeight = 110\n"
@@ -64,7 +64,7 @@ protected:
 
     TEdit *edit1 = nullptr, *edit2 = nullptr, *edit3 = nullptr;
     TLabel *label1 = nullptr, *label2 = nullptr;
-    TButton *button1 = nullptr;
+    TButton* button1 = nullptr;
     std::unique_ptr<TForm> form;
     std::unique_ptr<WindowDriver> window;
 };
