@@ -7,13 +7,12 @@ source "$(dirname "$0")/../lib.sh"
 deb=$1
 mirror=$2
 shift 2
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 passed=0
 for suite in "$@"; do
-    log=$(mktemp)
-    piuparts --distribution="$suite" --mirror="$mirror" "$deb" >"$log" 2>&1 ||
-        { tail -n 40 "$log"; rm -f "$log"; fail "piuparts on $suite"; }
-    grep -F 'PASS: All tests.' "$log" >/dev/null || { rm -f "$log"; fail "piuparts on $suite passed nothing"; }
-    rm -f "$log"
+    piuparts --distribution="$suite" --mirror="$mirror" "$deb" >"$log" 2>&1 || { tail -n 40 "$log"; fail "piuparts on $suite"; }
+    grep -qF 'PASS: All tests.' "$log" || fail "piuparts on $suite passed nothing"
     echo "ok: piuparts installs and purges it on $suite"
     passed=$((passed + 1))
 done

@@ -304,17 +304,14 @@ void QtPeer::ApplyColors() {
     // A system colour is set as the desktop's rather than left to follow the
     // parent: the teal form's text, worked out to read on its face, must not
     // reach the boxes and buttons, which have faces of their own.
-    const auto apply = [&](QPalette::ColorRole role, TColor color) {
-        palette.setColor(role, IsSystemColor(color) ? desktop.color(SystemRole(color, role)) : ToQColor(color));
+    const auto colour = [&](QPalette::ColorRole role, TColor color) {
+        return IsSystemColor(color) ? desktop.color(SystemRole(color, role)) : ToQColor(color);
     };
-    if (color_) apply(widget_->backgroundRole(), *color_);
+    if (color_) palette.setColor(widget_->backgroundRole(), colour(widget_->backgroundRole(), *color_));
+    const bool onFixedFace = IsSystemColor(textColor_) && !IsSystemColor(backdrop_);
     for (const QPalette::ColorRole role : kTextRoles) {
-        if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
-            const QColor theme = desktop.color(SystemRole(textColor_, role));
-            palette.setColor(role, ToQColor(LegibleTextColor(ToRgb(theme), ColorToRgb(backdrop_))));
-        } else {
-            apply(role, textColor_);
-        }
+        const QColor text = colour(role, textColor_);
+        palette.setColor(role, onFixedFace ? ToQColor(LegibleTextColor(ToRgb(text), ColorToRgb(backdrop_))) : text);
     }
     widget_->setPalette(palette);
 }

@@ -264,8 +264,6 @@ void Win32Peer::SetFont(const TFont& font) {
 
 namespace {
 
-using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
-
 // One native font for every control of the same font at the same height:
 // each made costs the system a search of its fonts, and a GDI object.
 SharedFont FontFor(const TFont& font, int height) {
@@ -273,8 +271,8 @@ SharedFont FontFor(const TFont& font, int height) {
                underline = font.Style.Contains(TFontStyle::fsUnderline),
                strikeOut = font.Style.Contains(TFontStyle::fsStrikeOut);
     using Key = std::tuple<String, int, bool, bool, bool, bool, int>;
-    static std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> made;
-    std::weak_ptr<std::remove_pointer_t<HFONT>>& entry =
+    static std::map<Key, std::weak_ptr<SharedFont::element_type>> made;
+    std::weak_ptr<SharedFont::element_type>& entry =
         made[Key{font.Name, height, bold, italic, underline, strikeOut, static_cast<int>(font.Charset)}];
     if (SharedFont shared = entry.lock()) return shared;
     const HFONT handle = CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, strikeOut,
@@ -462,9 +460,7 @@ protected:
                            std::max<int>(Scaled(bounds_.width), caption.cx + margins.cx),
                            std::max<int>(Scaled(bounds_.height), caption.cy + margins.cy)};
         // A caption that fits leaves the window where it was made: a move is a round of messages.
-        if (std::tie(place.left, place.top, place.width, place.height) ==
-            std::tie(placed_.left, placed_.top, placed_.width, placed_.height))
-            return;
+        if (place == placed_) return;
         placed_ = place;
         SetWindowPos(Handle(), nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);

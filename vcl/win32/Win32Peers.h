@@ -37,6 +37,9 @@ HICON LoadApplicationIcon(int size);
 
 class FormPeer;
 
+// A native font shared by the controls drawn in it, deleted with the last.
+using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+
 // Owns one native window; a control is listed by the form it sits on, and
 // a form in the program's list of forms. Nothing is found from a value the
 // window carries, which any program can change.
@@ -44,6 +47,7 @@ class Win32Peer : public backend::Peer {
 public:
     struct Bounds {
         int left, top, width, height;
+        bool operator==(const Bounds&) const = default;
     };
 
     // A window made at bounds (as the description has them, at 96 DPI).
@@ -100,8 +104,8 @@ private:
     HWND handle_;
     std::function<void()> clicked_;
     FormPeer* form_;
-    std::optional<TFont> font_;                                 // as the description has it
-    std::shared_ptr<std::remove_pointer_t<HFONT>> fontHandle_;  // shared by the controls of one font
+    std::optional<TFont> font_;  // as the description has it
+    SharedFont fontHandle_;
     std::optional<TColor> color_;
     HBRUSH brush_ = nullptr;  // a system colour's brush is the system's, not deleted
     bool ownsBrush_ = false;
