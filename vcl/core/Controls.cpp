@@ -126,6 +126,7 @@ void TControl::SetParent(TWinControl* AParent) {
     parent_ = AParent;
     if (parent_ == nullptr) return;
     if (parentFont_) font_ = parent_->Font();
+    parent_->HandleNeeded();
     CreatePeer(parent_->Peer());
     parent_->InsertControl(*this);
 }
@@ -164,6 +165,10 @@ void TWinControl::UpdateTabOrder() {
     std::vector<vcl::backend::Peer*> order;
     for (TControl* control : stops) order.push_back(control->Peer());
     vcl::backend::SetTabOrder(order);
+}
+
+void TWinControl::HandleNeeded() {
+    if (!Peer()) CreatePeer(Parent() != nullptr ? Parent()->Peer() : nullptr);
 }
 
 void TWinControl::FontChanged() {

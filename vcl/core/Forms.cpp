@@ -33,7 +33,6 @@ TApplication* Application = &theApplication.application;
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vcl::backend::PeerKind::Form) {
     Application->Initialize();
     SetVisible(false);
-    CreatePeer(nullptr);
 }
 
 TForm::~TForm() {
@@ -82,7 +81,9 @@ void TApplication::Run() {
         TApplication& application;
         ~EndAfterwards() { application.Terminate(); }
     } endAfterwards{*this};
-    if (mainForm_ != nullptr) vcl::backend::RunUntilClosed(*mainForm_->Peer());
+    if (mainForm_ == nullptr) return;
+    mainForm_->HandleNeeded();
+    vcl::backend::RunUntilClosed(*mainForm_->Peer());
 }
 
 void TApplication::Terminate() {

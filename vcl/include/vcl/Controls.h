@@ -126,6 +126,9 @@ public:
     void RemoveControl(TControl& Control);
     // Hands the native side the order in which Tab visits the controls.
     void UpdateTabOrder();
+    // Makes the native window, if it is not made yet: a form's is made when
+    // it is first needed, with every property it has by then.
+    void HandleNeeded();
 
 protected:
     using TControl::TControl;

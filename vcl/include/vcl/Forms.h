@@ -65,7 +65,10 @@ public:
     bool OldCreateOrder() const { return oldCreateOrder_; }
     void SetOldCreateOrder(bool Value) { oldCreateOrder_ = Value; }
 
-    void Show() { SetVisible(true); }
+    void Show() {
+        SetVisible(true);
+        HandleNeeded();
+    }
 
 protected:
     // Creates the controls from the description resource named after the
