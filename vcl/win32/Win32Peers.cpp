@@ -348,7 +348,6 @@ std::vector<FormPeer*> forms;  // the program's forms, which FormProc serves
 
 FormPeer::FormPeer() : Win32Peer(CreateForm(), {}, nullptr), dpi_(WindowDpi(Handle())) {
     forms.push_back(this);
-    ApplyIcons();
 }
 
 void FormPeer::ApplyIcons() {
@@ -382,6 +381,7 @@ void FormPeer::OrderTabStops(const std::vector<HWND>& order) {
 void FormPeer::Painted() {
     if (painted_) return;
     painted_ = true;
+    ApplyIcons();
     ApplyAccessibleName();
     for (Win32Peer* control : controls_) control->ApplyAccessibleName();
 }
