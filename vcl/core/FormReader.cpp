@@ -29,22 +29,20 @@ public:
         token.line = line_;
         if (pos_ >= text_.size()) return token;
         const char c = text_[pos_];
+        const std::size_t start = pos_;
         if (IsLetter(c)) {
             token.kind = Token::Kind::Identifier;
-            while (pos_ < text_.size() && (IsLetter(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '.')) {
-                token.text += text_[pos_++];
-            }
+            while (pos_ < text_.size() && (IsLetter(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '.')) ++pos_;
+            token.text = text_.substr(start, pos_ - start);
         } else if (IsDigit(c) || c == '-' || c == '+') {
             token.kind = Token::Kind::Integer;
-            token.text += text_[pos_++];
+            ++pos_;
             if (!IsDigit(c) && (pos_ >= text_.size() || !IsDigit(text_[pos_]))) {
-                if (c == '+') {
-                    token.kind = Token::Kind::Symbol;
-                    return token;
-                }
-                Fail("a sign without a number");
+                if (c != '+') Fail("a sign without a number");
+                token.kind = Token::Kind::Symbol;  // '+' alone joins strings
             }
-            while (pos_ < text_.size() && IsDigit(text_[pos_])) token.text += text_[pos_++];
+            while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+            token.text = text_.substr(start, pos_ - start);
         } else if (c == '\'' || c == '#') {
             token.kind = Token::Kind::String;
             token.text = ReadString();
@@ -67,26 +65,21 @@ private:
         }
     }
 
-    // Quoted pieces ('' for a quote) and #nnn characters, written together.
+    // Quoted pieces ('' for a quote) and #nnn characters, written together;
+    // each run of plain characters is taken whole.
     String ReadString() {
         String result;
         while (pos_ < text_.size()) {
             if (text_[pos_] == '\'') {
                 ++pos_;
                 for (;;) {
-                    if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r') {
-                        Fail("a string without its closing quote");
-                    }
-                    if (text_[pos_] == '\'') {
-                        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-                            result += '\'';
-                            pos_ += 2;
-                            continue;
-                        }
-                        ++pos_;
-                        break;
-                    }
-                    result += text_[pos_++];
+                    const std::size_t end = text_.find_first_of("'\r\n", pos_);
+                    if (end == std::string_view::npos || text_[end] != '\'') Fail("a string without its closing quote");
+                    result.append(text_.substr(pos_, end - pos_));
+                    pos_ = end + 1;
+                    if (pos_ >= text_.size() || text_[pos_] != '\'') break;
+                    result += '\'';  // '' within the quotes
+                    ++pos_;
                 }
             } else if (text_[pos_] == '#') {
                 ++pos_;
