@@ -42,6 +42,7 @@ mergeInto(LibraryManager.library, {
         // On the page's window before the program runs: the boxes behave as
         // the program's, and Tab goes round them; a click on a button is kept.
         early: function () {
+            VclWeb.hearSeparator();
             const form = document.getElementById('vcl-node-1');
             if (!form || form.className !== 'vcl-form') return;
             VclWeb.clicks = [];
@@ -99,22 +100,24 @@ mergeInto(LibraryManager.library, {
                 (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
             });
         },
+        // The separator from the worker that numbers.js started, as soon as
+        // it says; without one the page reads it itself, once it has painted.
+        hearSeparator: function () {
+            const worker = vclSeparatorWorker;
+            if (!worker) return;
+            worker.onmessage = function (event) {
+                worker.terminate();
+                if (VclWeb.decimal === undefined) VclWeb.decimal = VclWeb.separatorCode(event.data);
+                VclWeb.separatorKnown();
+            };
+        },
         decimalSeparator: function () {
-            if (VclWeb.decimal === undefined) {
-                // A language the browser cannot use (WebKit gives "C" under the C
-                // locale) falls back to the browser's own format.
-                let format;
-                try {
-                    format = new Intl.NumberFormat(navigator.language);
-                } catch (error) {
-                    format = new Intl.NumberFormat();
-                }
-                const parts = format.formatToParts(1.5);
-                const decimal = parts.find(function (part) { return part.type === 'decimal'; });
-                const separator = decimal ? decimal.value : '.';
-                VclWeb.decimal = separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
-            }
+            if (VclWeb.decimal === undefined) VclWeb.decimal = VclWeb.separatorCode(vclReadSeparator());
             return VclWeb.decimal;
+        },
+        // The program's character for the separator: a point for one it cannot write.
+        separatorCode: function (separator) {
+            return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
         },
         // The handlers of the clicks on buttons, kept from before the program
         // ran, and from before the decimal separator is known: answered in
@@ -122,6 +125,15 @@ mergeInto(LibraryManager.library, {
         keptClicks: [],
         click: function (handler) {
             VclWeb.keptClicks.push(handler);
+            VclWeb.releaseClicks();
+        },
+        // The separator is known, and the program hears it before any click
+        // kept until then.
+        separatorKnown: function () {
+            VclWeb.decimalSeparator();
+            const handler = VclWeb.separatorHandler;
+            VclWeb.separatorHandler = 0;
+            if (handler) VclWeb.push(handler);
             VclWeb.releaseClicks();
         },
         releaseClicks: function () {
@@ -499,19 +511,18 @@ mergeInto(LibraryManager.library, {
     },
 
     // The decimal separator of the browser's language; 0 while it is not
-    // known yet. The browser's number formats take it a while to load, so
-    // they are first asked for once the window has painted: then handler is
-    // queued, and after it the clicks kept until then.
+    // known yet. Then handler is queued once it is, as soon as the worker
+    // says it or once the window has painted, whichever is first, and after
+    // it the clicks kept until then.
     vcl_web_decimal_separator__deps: ['$VclWeb'],
     vcl_web_decimal_separator: function (handler) {
         if (VclWeb.decimal !== undefined) return VclWeb.decimal;
         if (!VclWeb.askedDecimal) {
             VclWeb.askedDecimal = true;
+            VclWeb.separatorHandler = handler;
             requestAnimationFrame(function () {
                 setTimeout(function () {
-                    VclWeb.decimalSeparator();
-                    VclWeb.push(handler);
-                    VclWeb.releaseClicks();
+                    if (VclWeb.separatorHandler) VclWeb.separatorKnown();
                 });
             });
         }
