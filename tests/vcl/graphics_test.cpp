@@ -55,4 +55,36 @@ TEST(Legible, MostLegibleIsTheBetterOfBlackAndWhite) {
     EXPECT_TRUE(MostLegibleTextColor({192, 192, 192}) == kBlack);
 }
 
+// The one rule every backend draws a control's text by.
+struct Drawn {
+    const char* name;
+    TColor text;
+    TRgb textRgb;
+    TColor face;
+    TRgb faceRgb;
+    bool moreContrast;
+    TRgb expected;
+};
+
+class DrawnTest : public ::testing::TestWithParam<Drawn> {};
+
+TEST_P(DrawnTest, Text) {
+    const Drawn& row = GetParam();
+    EXPECT_TRUE(DrawnTextColor(row.text, row.textRgb, row.face, row.faceRgb, row.moreContrast) == row.expected);
+}
+
+constexpr TRgb kAdwaitaText{0x2E, 0x34, 0x36}, kAdwaitaFace{0xF6, 0xF5, 0xF4}, kRed{0xFF, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, DrawnTest,
+    ::testing::Values(
+        Drawn{"FixedText", clRed, kRed, clTeal, kTeal, false, kRed},
+        Drawn{"FixedTextWithMoreContrast", clRed, kRed, clBtnFace, kAdwaitaFace, true, kRed},
+        Drawn{"SystemTextOnTheTeal", clWindowText, kAdwaitaText, clTeal, kTeal, false, kBlack},
+        Drawn{"TheThemesOwnPair", clWindowText, kAdwaitaText, clBtnFace, kAdwaitaFace, false, kAdwaitaText},
+        Drawn{"APairThatCannotRead", clWindowText, kWhite, clBtnFace, {192, 192, 192}, false, kBlack},
+        Drawn{"MoreContrastOnTheTeal", clWindowText, kAdwaitaText, clTeal, kTeal, true, kWhite},
+        Drawn{"MoreContrastOnTheThemesFace", clWindowText, kAdwaitaText, clBtnFace, kAdwaitaFace, true, kBlack}),
+    RowName());
+
 }  // namespace

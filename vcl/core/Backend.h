@@ -45,8 +45,8 @@ public:
     virtual void SetText(const String& text) = 0;
     virtual String GetText() const = 0;
     virtual void SetColor(TColor color) = 0;
-    // The colour the control's text is drawn on. A system text colour over a
-    // fixed one is drawn in LegibleTextColor.
+    // The colour the control's text is drawn on; the text is drawn over it
+    // in DrawnTextColor.
     virtual void SetBackdrop(TColor color) = 0;
     virtual void SetFont(const TFont& font) = 0;
     // What screen readers call the control.

@@ -87,6 +87,13 @@ TRgb MostLegibleTextColor(TRgb Background) {
     return ContrastRatio(black, Background) >= ContrastRatio(white, Background) ? black : white;
 }
 
+TRgb DrawnTextColor(TColor Text, TRgb TextRgb, TColor Face, TRgb FaceRgb, bool MoreContrast) {
+    if (!IsSystemColor(Text)) return TextRgb;
+    if (MoreContrast) return MostLegibleTextColor(FaceRgb);
+    if (!IsSystemColor(Face)) return LegibleTextColor(TextRgb, FaceRgb);
+    return ContrastRatio(TextRgb, FaceRgb) >= 3.0 ? TextRgb : MostLegibleTextColor(FaceRgb);
+}
+
 std::optional<TColor> ColorFromName(const String& Name) {
     for (const auto& [name, color] : kNamedColors) {
         if (Name == name) return color;

@@ -308,10 +308,9 @@ void QtPeer::ApplyColors() {
         return IsSystemColor(color) ? desktop.color(SystemRole(color, role)) : ToQColor(color);
     };
     if (color_) palette.setColor(widget_->backgroundRole(), colour(widget_->backgroundRole(), *color_));
-    const bool onFixedFace = IsSystemColor(textColor_) && !IsSystemColor(backdrop_);
+    const TRgb face = ToRgb(colour(widget_->backgroundRole(), backdrop_));
     for (const QPalette::ColorRole role : kTextRoles) {
-        const QColor text = colour(role, textColor_);
-        palette.setColor(role, onFixedFace ? ToQColor(LegibleTextColor(ToRgb(text), ColorToRgb(backdrop_))) : text);
+        palette.setColor(role, ToQColor(DrawnTextColor(textColor_, ToRgb(colour(role, textColor_)), backdrop_, face)));
     }
     widget_->setPalette(palette);
 }

@@ -149,24 +149,22 @@ void WebPeer::Announce(const String& text) {
     WithUtf16(text, [&](const char16_t* unicode, int length) { vcl_web_announce(unicode, length); });
 }
 
-// A system text colour is drawn in the colour that reads on what is behind
-// it, worked out from the two together: some themes pair a light face with
-// light text (WebKit's dark buttons), and a fixed face (the labels' teal)
-// has no text colour of the theme's at all. Where the user asks for more
-// contrast, black or white, whichever reads better.
+// The text is drawn in the colour DrawnTextColor works out, not left to a
+// system keyword: some themes pair a light face with light text (WebKit's
+// dark buttons). A system text colour on a system face is the one the
+// browser pairs with that face, by its keyword where it is kept, so that
+// the browser draws it as its own (WebKit's is a translucent black).
 void WebPeer::ApplyColors() const {
     std::string background;
     if (color_) background = IsSystemColor(*color_) ? SystemKeyword(*color_, false) : Css(ColorToRgb(*color_));
-    std::string text;
-    if (!IsSystemColor(textColor_)) {
-        text = Css(ColorToRgb(textColor_));
-    } else {
-        const bool systemFace = IsSystemColor(backdrop_);
-        const TRgb face = systemFace ? SystemRgb(SystemKeyword(backdrop_, false)) : ColorToRgb(backdrop_);
-        const TRgb desktop = SystemRgb(SystemKeyword(systemFace ? backdrop_ : textColor_, true));
-        text = Css(vcl_web_more_contrast() != 0 ? MostLegibleTextColor(face) : LegibleTextColor(desktop, face));
-    }
-    vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(), text.c_str());
+    const bool systemText = IsSystemColor(textColor_), systemFace = IsSystemColor(backdrop_);
+    const char* const keyword = systemText ? SystemKeyword(systemFace ? backdrop_ : textColor_, true) : nullptr;
+    const TRgb face = systemFace ? SystemRgb(SystemKeyword(backdrop_, false)) : ColorToRgb(backdrop_);
+    const TRgb text = systemText ? SystemRgb(keyword) : ColorToRgb(textColor_);
+    const TRgb drawn = DrawnTextColor(textColor_, text, backdrop_, face, systemText && vcl_web_more_contrast() != 0);
+    const bool kept = drawn.Red == text.Red && drawn.Green == text.Green && drawn.Blue == text.Blue;
+    const std::string colour = systemText && kept ? std::string(keyword) : Css(drawn);
+    vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(), colour.c_str());
 }
 
 }  // namespace vcl::web

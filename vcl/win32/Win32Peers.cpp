@@ -250,10 +250,8 @@ void Win32Peer::SetBackdrop(TColor color) {
 }
 
 COLORREF Win32Peer::TextColor() const {
-    if (IsSystemColor(textColor_) && !IsSystemColor(backdrop_)) {
-        return ToColorRef(LegibleTextColor(ToRgb(ToColorRef(textColor_)), ColorToRgb(backdrop_)));
-    }
-    return ToColorRef(textColor_);
+    return ToColorRef(
+        DrawnTextColor(textColor_, ToRgb(ToColorRef(textColor_)), backdrop_, ToRgb(ToColorRef(backdrop_))));
 }
 
 void Win32Peer::SetFont(const TFont& font) {

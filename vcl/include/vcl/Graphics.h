@@ -43,6 +43,15 @@ TRgb LegibleTextColor(TRgb Desktop, TRgb Background);
 // asks for more contrast.
 TRgb MostLegibleTextColor(TRgb Background);
 
+// The colour a control's text is drawn in, every backend's rule: Text over
+// Face, as the desktop shows them now (TextRgb, FaceRgb). A fixed text
+// colour is drawn as it is; a system one over a fixed face in
+// LegibleTextColor; over a system face as the desktop pairs them, unless the
+// two do not read at all (under 3:1, as some themes pair a light face with
+// light text), then black or white. Where the user asks for more contrast,
+// a system text colour is black or white.
+TRgb DrawnTextColor(TColor Text, TRgb TextRgb, TColor Face, TRgb FaceRgb, bool MoreContrast = false);
+
 // A colour by its name in a form description, such as "clTeal".
 std::optional<TColor> ColorFromName(const String& Name);
 
