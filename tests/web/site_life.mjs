@@ -39,12 +39,19 @@ const PAGE_FILES = ['index.html', 'raizes.css', 'raizes.js', 'raizes.wasm'];
 const cacheName = folder =>
     'raizes-' + fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/PREFIX \+ '([0-9a-f]+)'/)[1];
 const sizes = folder => PAGE_FILES.map(name => fs.statSync(path.join(folder, name)).size);
+// A file's entry is there once it has come whole, which for the wasm, that
+// the program fetches, may be after the page's load event: each is waited
+// for, for up to 10 s, and one that never comes is '?'.
 async function versions(page, a, b) {
-    const loaded = await page.evaluate(files => files.map(name => {
-        const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
-        const entry = name === 'index.html' ? entries[0] : entries.find(e => new URL(e.name).pathname.endsWith('/' + name));
-        return entry ? entry.decodedBodySize : -1;
-    }), PAGE_FILES);
+    const loaded = await page.waitForFunction(files => {
+        const sizes = files.map(name => {
+            const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+            const entry = name === 'index.html' ? entries[0] :
+                entries.find(e => new URL(e.name).pathname.endsWith('/' + name));
+            return entry ? entry.decodedBodySize : -1;
+        });
+        return sizes.every(size => size >= 0) && sizes;
+    }, {timeout: 10000, polling: 50}, PAGE_FILES).then(handle => handle.jsonValue(), () => PAGE_FILES.map(() => -1));
     return loaded.map((size, i) => size === a[i] ? 'A' : size === b[i] ? 'B' : '?').join('');
 }
 
@@ -64,12 +71,13 @@ async function update() {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.evaluate(() => caches.open('another-app').then(cache => cache.put('/kept', new Response('kept'))));
         await page.reload();
-        check(await versions(page, sizesA, sizesB) === 'AAAA', 'A, kept by its worker, opens whole');
+        let opened = await versions(page, sizesA, sizesB);
+        check(opened === 'AAAA', `A, kept by its worker, opens whole: ${opened}`);
 
         folder = b;
         await page.reload();
-        check(await versions(page, sizesA, sizesB) === 'AAAA',
-            'B on the server: the page opened is still all A, at once from its cache');
+        opened = await versions(page, sizesA, sizesB);
+        check(opened === 'AAAA', `B on the server: the page opened is still all A, at once from its cache: ${opened}`);
         const swapped = await page.waitForFunction(async (a, b) => {
             const names = await caches.keys();
             return names.includes(b) && !names.includes(a);
