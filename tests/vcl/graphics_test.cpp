@@ -8,10 +8,6 @@ namespace {
 
 constexpr TRgb kTeal{0, 128, 128}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
 
-bool operator==(const TRgb& a, const TRgb& b) {
-    return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
-}
-
 TEST(Contrast, IsTheRatioOfTheGuidelines) {
     EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(kTeal, kTeal), 1.0, 1e-9);

@@ -167,8 +167,10 @@ void TWinControl::UpdateTabOrder() {
     vcl::backend::SetTabOrder(order);
 }
 
+// One with a parent has had its window since it took the parent: only a
+// top-level one can be without.
 void TWinControl::HandleNeeded() {
-    if (!Peer()) CreatePeer(Parent() != nullptr ? Parent()->Peer() : nullptr);
+    if (!Peer()) CreatePeer(nullptr);
 }
 
 void TWinControl::FontChanged() {

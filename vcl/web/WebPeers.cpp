@@ -162,8 +162,7 @@ void WebPeer::ApplyColors() const {
     const TRgb face = systemFace ? SystemRgb(SystemKeyword(backdrop_, false)) : ColorToRgb(backdrop_);
     const TRgb text = systemText ? SystemRgb(keyword) : ColorToRgb(textColor_);
     const TRgb drawn = DrawnTextColor(textColor_, text, backdrop_, face, systemText && vcl_web_more_contrast() != 0);
-    const bool kept = drawn.Red == text.Red && drawn.Green == text.Green && drawn.Blue == text.Blue;
-    const std::string colour = systemText && kept ? std::string(keyword) : Css(drawn);
+    const std::string colour = systemText && drawn == text ? std::string(keyword) : Css(drawn);
     vcl_web_set_colours(node_, background.empty() ? nullptr : background.c_str(), colour.c_str());
 }
 

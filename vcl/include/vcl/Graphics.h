@@ -17,6 +17,7 @@ inline constexpr TColor clBtnFace = 0x8000000F, clWindow = 0x80000005, clWindowT
 
 struct TRgb {
     std::uint8_t Red, Green, Blue;
+    bool operator==(const TRgb&) const = default;
 };
 
 // A system colour is the desktop's, and follows its theme: each backend
