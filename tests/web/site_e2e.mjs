@@ -322,6 +322,20 @@ for (const scheme of ['light', 'dark']) {
     });
 }
 
+// Typing in the second box while the program takes over: the caret stays
+// there, and the keys after it go on in that box.
+await heldBack({scheme: 'light', language: 'en-US'}, async page => {
+    await type(page, 'Edit2', '-3');
+    const early = await page.evaluate(() => document.querySelector('.vcl-form[aria-busy]') !== null);
+    const runs = await windowShown(page);
+    await page.type('5');
+    const where = await focused(page);
+    const texts = await Promise.all(['Edit1', 'Edit2'].map(name => value(page, name)));
+    check(early && runs && where === 'Edit2' && texts.join(' ') === 'A -35',
+        `typing in Edit2 as the program starts, the keys stay there: ${where} has the focus, ` +
+        `Edit1 and Edit2 read ${texts.join(' ')}`);
+});
+
 // On a phone the page's window is drawn at the phone's scale before the
 // program runs, as after: nothing jumps when it takes over.
 if (engine === 'chromium') {

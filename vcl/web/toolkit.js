@@ -257,6 +257,8 @@ mergeInto(LibraryManager.library, {
                 heading.id = 'vcl-form-' + VclWeb.nodes.length;
                 node.appendChild(heading);
                 node.setAttribute('aria-labelledby', heading.id);
+            } else {
+                node.vclOnScreen = true;
             }
             node.vclHeading = node.querySelector('h1');
             node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
@@ -330,6 +332,12 @@ mergeInto(LibraryManager.library, {
     vcl_web_set_visible__deps: ['$VclWeb'],
     vcl_web_set_visible: function (number, visible) {
         const node = VclWeb.nodes[number];
+        // The page's window stays on screen while the program takes it over:
+        // hidden for that moment, a box being typed in would lose the focus.
+        if (node.vclOnScreen) {
+            if (!visible) return;
+            node.vclOnScreen = false;
+        }
         node.hidden = !visible;
         // A form that shows has the focus at its first tab stop, as on the desktop.
         if (visible && node.className === 'vcl-form') {
@@ -438,8 +446,8 @@ mergeInto(LibraryManager.library, {
         if (stops.length === 0) return;
         const form = stops[0].parentNode;
         const focused = document.activeElement;
-        const last = form.children.length - stops.length;
-        const inOrder = stops.every(function (stop, i) { return form.children[last + i] === stop; });
+        const places = stops.map(function (stop) { return Array.prototype.indexOf.call(form.children, stop); });
+        const inOrder = places.every(function (place, i) { return i === 0 || places[i - 1] < place; });
         stops.forEach(function (stop) {
             stop.tabIndex = 0;
             // Moved only when out of order: a box moved loses its caret.
