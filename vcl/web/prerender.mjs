@@ -102,7 +102,7 @@ async function run(colours) {
         matchMedia: () => ({matches: false, addEventListener() {}}),
         getComputedStyle: node => ({color: `rgb(${colours[node.style.color] ?? '0, 0, 0'})`}),
         requestAnimationFrame() {},
-        setTimeout, clearTimeout, TextDecoder, Intl, WebAssembly, console,
+        setTimeout, clearTimeout, TextDecoder, TextEncoder, Intl, WebAssembly, console,
         // The module from the file, by the one hook that every emscripten
         // calls (later ones no longer read a wasmBinary given in Module).
         Module: {instantiateWasm(imports, receive) {
