@@ -148,6 +148,7 @@ const Fault kFaults[] = {
     {"NumberOutOfRange", WithFault("", "    Left = 99999999999\n"), "line 3: the number 99999999999 is out of range"},
     {"SignWithoutNumber", WithFault("", "    Left = -\n"), "line 3: a sign without a number"},
     {"NoEqualsSign", WithFault("", "    Left 5\n"), "line 3: '=' expected, '5' found"},
+    {"StringForEqualsSign", WithFault("", "    Left 'it''s'\n"), "line 3: '=' expected, 'it's' found"},
     {"UnclosedSet", WithFault("", "    Font.Style = [fsBold\n"), "line 4: ']' expected, 'end' found"},
     {"UnexpectedCharacter", WithFault("", "    Left = @\n"), "line 3: unexpected character '@'"},
     {"TextAfterTheEnd", WithFault("") + "end\n", "line 8: text after the end of the form"},

@@ -1,6 +1,7 @@
 // Builds a form and its controls from the tree of its description.
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "FormLoader.h"
 
@@ -108,7 +109,7 @@ private:
     }
 
     bool ApplyFormProperty(const FormProperty& property) {
-        const String& name = property.name;
+        const std::string_view name = property.name;
         if (name == "ClientWidth")
             form_.SetClientWidth(Integer(property));
         else if (name == "ClientHeight")
@@ -125,7 +126,7 @@ private:
     }
 
     bool ApplyControlProperty(TControl& control, const char* textProperty, const FormProperty& property) {
-        const String& name = property.name;
+        const std::string_view name = property.name;
         if (name == "Width")
             control.SetWidth(Integer(property));
         else if (name == "Height")
@@ -145,7 +146,7 @@ private:
 
     // What forms and controls share: the text, the place, the colour and the font.
     bool ApplySharedProperty(TControl& target, const char* textProperty, const FormProperty& property) {
-        const String& name = property.name;
+        const std::string_view name = property.name;
         if (name == textProperty)
             target.SetText(Text(property));
         else if (name == "Left")
@@ -161,7 +162,7 @@ private:
 
     bool ApplyFontProperty(TControl& control, const FormProperty& property) {
         TFont font = control.Font();
-        const String& name = property.name;
+        const std::string_view name = property.name;
         if (name == "Font.Name")
             font.Name = Text(property);
         else if (name == "Font.Height")
@@ -202,7 +203,7 @@ private:
     }
 
     bool Boolean(const FormProperty& property) const {
-        const String& word = Expect(property, FormValue::Kind::Identifier, "True or False").text;
+        const std::string_view word = Expect(property, FormValue::Kind::Identifier, "True or False").text;
         if (word != "True" && word != "False") Fail(property.line, property.name + " needs True or False");
         return word == "True";
     }

@@ -8,7 +8,8 @@ namespace {
 struct Token {
     enum class Kind { End, Identifier, Integer, String, Symbol };
     Kind kind = Kind::End;
-    String text;  // identifier, string characters, digits or the symbol
+    std::string_view text;  // an identifier, digits or a symbol, as the description has it
+    String characters;      // a string's, its quotes and codes resolved
     int line = 1;
 };
 
@@ -45,10 +46,10 @@ public:
             token.text = text_.substr(start, pos_ - start);
         } else if (c == '\'' || c == '#') {
             token.kind = Token::Kind::String;
-            token.text = ReadString();
+            token.characters = ReadString();
         } else if (c == '=' || c == ':' || c == '[' || c == ']' || c == ',') {
             token.kind = Token::Kind::Symbol;
-            token.text = String(1, text_[pos_++]);
+            token.text = text_.substr(pos_++, 1);
         } else {
             Fail("unexpected character '" + String(1, c) + "'");
         }
@@ -122,17 +123,22 @@ private:
     bool IsSymbol(const char* symbol) const { return current_.kind == Token::Kind::Symbol && current_.text == symbol; }
 
     [[noreturn]] void Expected(const String& what) const {
-        const String found = current_.kind == Token::Kind::End ? "the end of the text" : "'" + current_.text + "'";
+        String found = "the end of the text";
+        if (current_.kind == Token::Kind::String) {
+            found = "'" + current_.characters + "'";
+        } else if (current_.kind != Token::Kind::End) {
+            found = "'" + String(current_.text) + "'";
+        }
         ThrowAt(current_.line, what + " expected, " + found + " found");
     }
 
     [[noreturn]] void ThrowAt(int line, const String& fault) const { ThrowFormError(resource_, line, fault); }
 
     String ExpectName(const String& what) {
-        if (current_.kind != Token::Kind::Identifier || current_.text.find('.') != String::npos) {
+        if (current_.kind != Token::Kind::Identifier || current_.text.find('.') != std::string_view::npos) {
             Expected(what);
         }
-        String name = current_.text;
+        String name(current_.text);
         Advance();
         return name;
     }
@@ -172,7 +178,7 @@ private:
             if (current_.kind != Token::Kind::Identifier) Expected("a property, 'object' or 'end'");
             FormProperty property;
             property.line = current_.line;
-            property.name = current_.text;
+            property.name = String(current_.text);
             Advance();
             ExpectSymbol("=");
             property.value = ReadValue();
@@ -185,22 +191,22 @@ private:
         switch (current_.kind) {
             case Token::Kind::Integer: {
                 value.kind = FormValue::Kind::Integer;
-                const String& digits = current_.text;
+                const std::string_view digits = current_.text;
                 const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
                 const auto [end, error] = std::from_chars(first, digits.data() + digits.size(), value.integer);
-                if (error != std::errc()) ThrowAt(current_.line, "the number " + digits + " is out of range");
+                if (error != std::errc()) ThrowAt(current_.line, "the number " + String(digits) + " is out of range");
                 Advance();
                 return value;
             }
             case Token::Kind::String:
                 value.kind = FormValue::Kind::String;
-                value.text = current_.text;
+                value.text = std::move(current_.characters);
                 Advance();
                 // Pieces joined with '+', also across lines.
                 while (IsSymbol("+")) {
                     Advance();
                     if (current_.kind != Token::Kind::String) Expected("a string after '+'");
-                    value.text += current_.text;
+                    value.text += current_.characters;
                     Advance();
                 }
                 return value;
