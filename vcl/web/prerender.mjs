@@ -38,6 +38,7 @@ class Element {
     }
     setAttribute(name, value) { this.attributes.set(name, String(value)); }
     removeAttribute(name) { this.attributes.delete(name); }
+    hasAttribute(name) { return this.attributes.has(name); }
     appendChild(child) {
         child.remove();
         child.parentNode = this;

@@ -257,8 +257,6 @@ mergeInto(LibraryManager.library, {
                 heading.id = 'vcl-form-' + VclWeb.nodes.length;
                 node.appendChild(heading);
                 node.setAttribute('aria-labelledby', heading.id);
-            } else {
-                node.vclOnScreen = true;
             }
             node.vclHeading = node.querySelector('h1');
             node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
@@ -332,12 +330,10 @@ mergeInto(LibraryManager.library, {
     vcl_web_set_visible__deps: ['$VclWeb'],
     vcl_web_set_visible: function (number, visible) {
         const node = VclWeb.nodes[number];
-        // The page's window stays on screen while the program takes it over:
-        // hidden for that moment, a box being typed in would lose the focus.
-        if (node.vclOnScreen) {
-            if (!visible) return;
-            node.vclOnScreen = false;
-        }
+        // The page's window (busy until the program shows it) stays on screen
+        // while the program takes it over: hidden for that moment, a box
+        // being typed in would lose the focus.
+        if (!visible && node.hasAttribute('aria-busy')) return;
         node.hidden = !visible;
         // A form that shows has the focus at its first tab stop, as on the desktop.
         if (visible && node.className === 'vcl-form') {
