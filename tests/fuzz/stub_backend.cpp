@@ -35,6 +35,7 @@ void FinalizeToolkit() {}
 char UserDecimalSeparator() {
     return '.';
 }
+void SettleDecimalSeparator() {}
 std::optional<String> LoadResource(const String&) {
     return std::nullopt;
 }

@@ -102,8 +102,14 @@ void InitializeToolkit();
 // toolkit's own statics may already be gone by then.
 void FinalizeToolkit();
 
-// The decimal separator of the user's number format.
+// The decimal separator of the user's number format, as far as the toolkit
+// can tell it at once.
 char UserDecimalSeparator();
+
+// Puts the user's decimal separator in FormatSettings now if the toolkit
+// could not tell it at once: called before a number with a fraction is
+// written, so that one is never written with a separator for the time being.
+void SettleDecimalSeparator();
 
 // A resource embedded in the program, by name; nullopt when there is none.
 std::optional<String> LoadResource(const String& name);

@@ -6,6 +6,7 @@
 #define FMT_HEADER_ONLY
 #include <fmt/format.h>
 
+#include "Backend.h"
 #include "vcl/SysUtils.h"
 
 TFormatSettings FormatSettings;
@@ -66,6 +67,7 @@ String FloatToStr(float Value) {
     const float magnitude = std::fabs(Value);
     String text = magnitude >= kSmallestFixed && magnitude < kLargestFixed ? Fixed(magnitude) : Scientific(magnitude);
     if (const std::size_t point = text.find('.'); point != String::npos) {
+        vcl::backend::SettleDecimalSeparator();
         text[point] = FormatSettings.DecimalSeparator;
     }
     if (Value < 0) text.insert(0, 1, '-');

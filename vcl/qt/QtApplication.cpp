@@ -139,6 +139,9 @@ char UserDecimalSeparator() {
     return separator.size() == 1 && separator[0] != '?' ? separator[0] : '.';
 }
 
+// The locale's separator was known at once.
+void SettleDecimalSeparator() {}
+
 std::optional<String> LoadResource(const String& name) {
     QFile file(":/" + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -15,6 +15,7 @@ void vcl_web_show_message(const char16_t* title, int titleLength, const char16_t
 void vcl_web_focused();
 void vcl_web_refocus();
 int vcl_web_decimal_separator(int known);
+int vcl_web_read_decimal_separator();
 }
 
 namespace vcl::web {
@@ -36,13 +37,34 @@ namespace vcl::backend {
 void InitializeToolkit() {}
 void FinalizeToolkit() {}
 
-// Until the page knows it, which is after the window's first paint and
-// before the user's first event, numbers are written with a point.
+namespace {
+
+// Whether FormatSettings holds a point only until the page knows the
+// browser's separator: the page's worker tells it soon after the start,
+// and reading it in the page instead holds the page up.
+bool& SeparatorForNow() {
+    static bool forNow = false;
+    return forNow;
+}
+
+void PutSeparator(int separator) {
+    SeparatorForNow() = false;
+    FormatSettings.DecimalSeparator = static_cast<char>(separator);
+}
+
+}  // namespace
+
 char UserDecimalSeparator() {
-    static const int known =
-        web::Listen([] { FormatSettings.DecimalSeparator = static_cast<char>(vcl_web_decimal_separator(0)); });
-    const int separator = vcl_web_decimal_separator(known);
+    static const int told = web::Listen([] {
+        if (SeparatorForNow()) PutSeparator(vcl_web_decimal_separator(0));
+    });
+    const int separator = vcl_web_decimal_separator(told);
+    SeparatorForNow() = separator == 0;
     return separator != 0 ? static_cast<char>(separator) : '.';
+}
+
+void SettleDecimalSeparator() {
+    if (SeparatorForNow()) PutSeparator(vcl_web_read_decimal_separator());
 }
 
 std::optional<String> LoadResource(const String& name) {

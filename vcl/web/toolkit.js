@@ -101,16 +101,21 @@ mergeInto(LibraryManager.library, {
             });
         },
         // The separator from the worker that numbers.js started, as soon as
-        // it says; without one the page reads it itself, once it has painted.
+        // it says; the program hears it then, if it asked before.
         hearSeparator: function () {
             const worker = vclSeparatorWorker;
             if (!worker) return;
             worker.onmessage = function (event) {
                 worker.terminate();
-                if (VclWeb.decimal === undefined) VclWeb.decimal = VclWeb.separatorCode(event.data);
-                VclWeb.separatorKnown();
+                if (VclWeb.decimal !== undefined) return;
+                VclWeb.decimal = VclWeb.separatorCode(event.data);
+                const handler = VclWeb.separatorHandler;
+                VclWeb.separatorHandler = 0;
+                if (handler) VclWeb.push(handler);
             };
         },
+        // The separator now: without the worker's word, the page reads it
+        // itself, which takes the browser some 10 to 20 ms the first time.
         decimalSeparator: function () {
             if (VclWeb.decimal === undefined) VclWeb.decimal = VclWeb.separatorCode(vclReadSeparator());
             return VclWeb.decimal;
@@ -120,24 +125,14 @@ mergeInto(LibraryManager.library, {
             return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
         },
         // The handlers of the clicks on buttons, kept from before the program
-        // ran, and from before the decimal separator is known: answered in
-        // turn once the window shows and it is.
+        // ran: answered in turn once the window shows.
         keptClicks: [],
         click: function (handler) {
             VclWeb.keptClicks.push(handler);
             VclWeb.releaseClicks();
         },
-        // The separator is known, and the program hears it before any click
-        // kept until then.
-        separatorKnown: function () {
-            VclWeb.decimalSeparator();
-            const handler = VclWeb.separatorHandler;
-            VclWeb.separatorHandler = 0;
-            if (handler) VclWeb.push(handler);
-            VclWeb.releaseClicks();
-        },
         releaseClicks: function () {
-            if (!VclWeb.shown || (VclWeb.askedDecimal && VclWeb.decimal === undefined)) return;
+            if (!VclWeb.shown) return;
             const kept = VclWeb.keptClicks;
             VclWeb.keptClicks = [];
             kept.forEach(VclWeb.push);
@@ -515,21 +510,17 @@ mergeInto(LibraryManager.library, {
     },
 
     // The decimal separator of the browser's language; 0 while it is not
-    // known yet. Then handler is queued once it is, as soon as the worker
-    // says it or once the window has painted, whichever is first, and after
-    // it the clicks kept until then.
+    // known yet, and then handler is queued once the worker says it.
     vcl_web_decimal_separator__deps: ['$VclWeb'],
     vcl_web_decimal_separator: function (handler) {
         if (VclWeb.decimal !== undefined) return VclWeb.decimal;
-        if (!VclWeb.askedDecimal) {
-            VclWeb.askedDecimal = true;
-            VclWeb.separatorHandler = handler;
-            requestAnimationFrame(function () {
-                setTimeout(function () {
-                    if (VclWeb.separatorHandler) VclWeb.separatorKnown();
-                });
-            });
-        }
+        VclWeb.separatorHandler = handler;
         return 0;
+    },
+
+    // The decimal separator of the browser's language, read now if need be.
+    vcl_web_read_decimal_separator__deps: ['$VclWeb'],
+    vcl_web_read_decimal_separator: function () {
+        return VclWeb.decimalSeparator();
     },
 });

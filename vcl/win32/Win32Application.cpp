@@ -38,6 +38,9 @@ char UserDecimalSeparator() {
     return text[0] == '?' ? '.' : text[0];
 }
 
+// The locale's separator was known at once.
+void SettleDecimalSeparator() {}
+
 std::optional<String> LoadResource(const String& name) {
     const HMODULE module = GetModuleHandleW(nullptr);
     const HRSRC found = FindResourceW(module, win32::ToWide(name).c_str(), reinterpret_cast<LPCWSTR>(RT_RCDATA));

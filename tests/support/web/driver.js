@@ -135,7 +135,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // How many clicks the page keeps for the program, which takes them once
-    // it knows the decimal separator.
+    // its window shows.
     vcl_test_clicks_waiting__deps: ['$VclWeb'],
     vcl_test_clicks_waiting: function () {
         return VclWeb.keptClicks.length;
