@@ -265,10 +265,11 @@ if (engine === 'chromium') {
 // A browser of the engine with the settings given, and its one page at the
 // site from a server that holds the program's code back: the page's own
 // window shows, and the program runs a second and a half later. The worker
-// that reads the decimal separator is held back longer, so the program
-// writes its first numbers before the worker has told it.
+// that reads the decimal separator never tells it (its script is empty), so
+// the program writes its first numbers before it knows the separator. (Held
+// back instead, that script would hold Firefox's load event back.)
 async function heldBack(settings, body) {
-    const slow = await serve(site, {}, {}, {'raizes.wasm': 1500, 'numbers.js': 3000});
+    const slow = await serve(site, {'numbers.js': ''}, {}, {'raizes.wasm': 1500});
     const browser = await launchEngine(engine, settings);
     try {
         const page = await browser.newPage();
