@@ -43,6 +43,7 @@ mergeInto(LibraryManager.library, {
         // the program's, and Tab goes round them; a click on a button is kept.
         early: function () {
             VclWeb.hearSeparator();
+            addEventListener('resize', function () { VclWeb.room = null; });
             const form = document.getElementById('vcl-node-1');
             if (!form || form.className !== 'vcl-form') return;
             VclWeb.clicks = [];
@@ -165,13 +166,18 @@ mergeInto(LibraryManager.library, {
         // coarse pointer), where its text would be under 12 px, the form is
         // drawn larger or smaller as a whole, to the viewport's width (and no
         // higher than the viewport), its layout unchanged. On a desktop it
-        // is drawn exactly at its size.
+        // is drawn exactly at its size. The viewport's size is kept until it
+        // is resized: reading it lays the page out, which in the middle of
+        // the program's start it would only do again.
+        room: null,
         fit: function (form) {
             const margin = 8;
             // The page's own window has its size from the style sheet, until the program sets it.
             const size = form.style.width ? form.style : getComputedStyle(form);
             const width = parseFloat(size.width) + 2 * margin, height = parseFloat(size.height) + 2 * margin;
-            const room = document.documentElement.clientWidth, roomHeight = document.documentElement.clientHeight;
+            const viewport = document.documentElement;
+            VclWeb.room = VclWeb.room || [viewport.clientWidth, viewport.clientHeight];
+            const [room, roomHeight] = VclWeb.room;
             let scale = 1;
             if (room < width) {
                 scale = room / width;
@@ -440,7 +446,8 @@ mergeInto(LibraryManager.library, {
         const places = stops.map(function (stop) { return Array.prototype.indexOf.call(form.children, stop); });
         const inOrder = places.every(function (place, i) { return i === 0 || places[i - 1] < place; });
         stops.forEach(function (stop) {
-            stop.tabIndex = 0;
+            // Set only when it changes: the page then works out its style again.
+            if (stop.tabIndex !== 0) stop.tabIndex = 0;
             // Moved only when out of order: a box moved loses its caret.
             if (!inOrder) form.appendChild(stop);
         });
