@@ -14,7 +14,7 @@ void vcl_web_show_message(const char16_t* title, int titleLength, const char16_t
                           int closed);
 void vcl_web_focused();
 void vcl_web_refocus();
-int vcl_web_decimal_separator(int known);
+int vcl_web_decimal_separator(int handler);
 int vcl_web_read_decimal_separator();
 }
 
