@@ -151,16 +151,21 @@ mergeInto(LibraryManager.library, {
             return region;
         },
         // Texts to and from the program's memory, with no help from the
-        // generated runtime, whose helpers differ between emscripten versions.
+        // generated runtime, whose helpers differ between emscripten versions;
+        // a decoder is made once, as making one costs more than a short text.
+        decoders: {},
+        decoder: function (encoding) {
+            return VclWeb.decoders[encoding] || (VclWeb.decoders[encoding] = new TextDecoder(encoding));
+        },
         text: function (pointer, length) {
-            return new TextDecoder('utf-16le').decode(HEAPU8.subarray(pointer, pointer + length * 2));
+            return VclWeb.decoder('utf-16le').decode(HEAPU8.subarray(pointer, pointer + length * 2));
         },
         writeText: function (text, pointer, length) {
             for (let i = 0; i < length && i < text.length; ++i) HEAPU16[(pointer >> 1) + i] = text.charCodeAt(i);
         },
         // A text of ASCII or UTF-8 bytes ending with a zero byte.
         bytes: function (pointer) {
-            return new TextDecoder().decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
+            return VclWeb.decoder('utf-8').decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
         },
         // On a viewport narrower than a form and a margin, or on a phone (a
         // coarse pointer), where its text would be under 12 px, the form is
@@ -349,16 +354,18 @@ mergeInto(LibraryManager.library, {
     vcl_web_set_text: function (number, pointer, length) {
         const node = VclWeb.nodes[number];
         const text = VclWeb.text(pointer, length);
+        // A text is written only when it changes: the page's own window has
+        // it already, and a text written lays its element out again.
         if (node.className === 'vcl-form') {
-            node.vclHeading.textContent = text;
-            document.title = text;
+            if (node.vclHeading.textContent !== text) node.vclHeading.textContent = text;
+            if (document.title !== text) document.title = text;
         } else if (node.className === 'vcl-edit') {
             // What was typed into the page's window before the program ran stays.
             if (VclWeb.clicks && node.value !== node.defaultValue) return;
-            if (node.value === text) return;  // the page's own window has it already
+            if (node.value === text) return;
             node.value = text;
             node.setSelectionRange(0, 0);  // a long text shows its start
-        } else {
+        } else if (node.textContent !== text) {
             node.textContent = text;
         }
     },
