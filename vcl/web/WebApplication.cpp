@@ -47,24 +47,20 @@ bool& SeparatorForNow() {
     return forNow;
 }
 
-void PutSeparator(int separator) {
-    SeparatorForNow() = false;
-    FormatSettings.DecimalSeparator = static_cast<char>(separator);
-}
-
 }  // namespace
 
 char UserDecimalSeparator() {
-    static const int told = web::Listen([] {
-        if (SeparatorForNow()) PutSeparator(vcl_web_decimal_separator(0));
-    });
+    // Once the worker has told the page, settling it costs nothing.
+    static const int told = web::Listen(SettleDecimalSeparator);
     const int separator = vcl_web_decimal_separator(told);
     SeparatorForNow() = separator == 0;
     return separator != 0 ? static_cast<char>(separator) : '.';
 }
 
 void SettleDecimalSeparator() {
-    if (SeparatorForNow()) PutSeparator(vcl_web_read_decimal_separator());
+    if (!SeparatorForNow()) return;
+    SeparatorForNow() = false;
+    FormatSettings.DecimalSeparator = static_cast<char>(vcl_web_read_decimal_separator());
 }
 
 std::optional<String> LoadResource(const String& name) {

@@ -6,8 +6,9 @@
 Module['onRuntimeInitialized'] = function () {
     const args = ['./this.program'].concat(Module['arguments'] || []);
     const argv = _malloc(4 * (args.length + 1));
+    const encoder = new TextEncoder();
     args.forEach(function (arg, i) {
-        const bytes = new TextEncoder().encode(arg + '\0');
+        const bytes = encoder.encode(arg + '\0');
         const pointer = _malloc(bytes.length);
         HEAPU8.set(bytes, pointer);
         HEAP32[(argv >> 2) + i] = pointer;
