@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launch, serve} from '../tests/web/chromium.mjs';
+import {launch, published, serve} from '../tests/web/chromium.mjs';
 import {RUNNING} from '../tests/web/site_user.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -46,7 +46,7 @@ function staticPage() {
             `<${tag[c.kind]} style="${style}">${c.caption}</${tag[c.kind]}>`;
     });
     return `<!doctype html><html lang="pt-BR"><head><meta charset="utf-8"><title>static</title>
-<link rel="stylesheet" href="raizes.css"></head><body><main id="vcl-screen">
+<link rel="stylesheet" href="${published(site, 'raizes.css')}"></head><body><main id="vcl-screen">
 <section class="vcl-form" style="width:${width}px;height:${height}px;background:teal">${elements.join('')}</section>
 </main></body></html>`;
 }

@@ -36,6 +36,8 @@ test=(
     # The program for the web, Node.js that writes its window into its page,
     # and the browser engines its tests run in.
     emscripten nodejs chromium firefox-esr "$webkit_driver"
+    # A real web server that the site's tests serve it with.
+    nginx
 )
 # npm where the machine's Node.js has none of its own.
 command -v npm >/dev/null || test+=(npm)

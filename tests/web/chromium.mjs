@@ -4,12 +4,24 @@
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
+
+// The name in a published site of one of its files, which carries the
+// file's digest: raizes.wasm is raizes.0123456789abcdef.wasm.
+export function published(site, name) {
+    const extension = path.extname(name);
+    const pattern = new RegExp(`^${path.basename(name, extension).replace(/[.-]/g, '\\$&')}\\.[0-9a-f]{16}\\${extension}$`);
+    const found = fs.readdirSync(site).find(file => pattern.test(file));
+    if (!found) throw new Error(`${site} has no ${name}`);
+    return found;
+}
 
 // Serves the files of one folder by their names, as a static host does, and
 // the pages given by name in place of files (a string or bytes); a bare
@@ -45,6 +57,56 @@ export async function host(folder) {
         ended.then(code => reject(new Error(`web_server.py ended with ${code}`)));
     });
     return {origin, stop: () => { child.kill(); return ended; }};
+}
+
+export const freePort = () => new Promise(resolve => {
+    const server = net.createServer().listen(0, '127.0.0.1', () => {
+        const {port} = server.address();
+        server.close(() => resolve(port));
+    });
+});
+
+// Whether a server listens at that port on 127.0.0.1.
+const listening = port => new Promise(resolve => {
+    const socket = net.connect(port, '127.0.0.1', () => { socket.destroy(); resolve(true); });
+    socket.on('error', () => resolve(false));
+});
+
+// The site served by Debian's nginx with the project's own configuration
+// (app/web/nginx.conf) at a port of its own, from a prefix of its own, as
+// this user: a process that stop() ends by its id. Resolves with the origin.
+export async function nginx(folder) {
+    const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-nginx-'));
+    const port = await freePort();
+    const recipe = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../app/web/nginx.conf');
+    fs.writeFileSync(path.join(prefix, 'site.conf'), fs.readFileSync(recipe, 'utf8')
+        .replace(/listen 80;/, `listen 127.0.0.1:${port};`)
+        .replace(/root \/var\/www\/raizes;/, `root ${path.resolve(folder)};`));
+    const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
+        .map(kind => `${kind}_temp_path ${prefix}/${kind};`).join(' ');
+    fs.writeFileSync(path.join(prefix, 'nginx.conf'), `daemon off; pid ${prefix}/nginx.pid;
+${process.getuid?.() === 0 ? 'user root root;' : ''}
+events {}
+http { access_log off; ${temp} include ${prefix}/site.conf; }
+`);
+    const child = spawn(process.env.RAIZES_NGINX || which('nginx') || '/usr/sbin/nginx',
+        ['-p', prefix, '-c', path.join(prefix, 'nginx.conf'), '-e', path.join(prefix, 'error.log')],
+        {stdio: 'inherit'});
+    const ended = new Promise(resolve => child.once('exit', resolve));
+    let exited = false;
+    ended.then(() => { exited = true; });
+    for (let i = 0; !await listening(port); ++i) {
+        if (exited || i === 200) throw new Error(`nginx did not start: ${fs.readFileSync(path.join(prefix, 'error.log'), 'utf8')}`);
+        await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    return {
+        origin: `http://127.0.0.1:${port}`,
+        async stop() {
+            child.kill();
+            await ended;
+            fs.rmSync(prefix, {recursive: true, force: true});
+        },
+    };
 }
 
 // The full path of a command on PATH, or '' where there is none.

@@ -6,11 +6,10 @@
 // of its own and its scheme and language set as a user's settings set them.
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import {launch as launchChromium, which} from './chromium.mjs';
+import {freePort, launch as launchChromium, which} from './chromium.mjs';
 
 // Named keys, as WebDriver writes them.
 const KEYS = {Enter: '\uE007', Tab: '\uE004', Shift: '\uE008', Escape: '\uE00C', Control: '\uE009', Delete: '\uE017'};
@@ -24,6 +23,7 @@ function puppeteerPage(page) {
         raw: page,
         complaints,
         goto: url => page.goto(url).catch(() => {}),
+        back: () => page.goBack().catch(() => {}),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         click: (x, y) => page.mouse.click(x, y),
         async drag(fromX, fromY, toX, toY) {
@@ -94,13 +94,6 @@ async function puppeteerBrowser(engine, scheme, language) {
     };
 }
 
-const freePort = () => new Promise(resolve => {
-    const server = net.createServer().listen(0, '127.0.0.1', () => {
-        const {port} = server.address();
-        server.close(() => resolve(port));
-    });
-});
-
 // Whether condition() came true within that many seconds, asked every 50 ms.
 async function until(condition, seconds) {
     for (let i = 0; i < seconds * 20; ++i) {
@@ -167,6 +160,7 @@ async function webkitBrowser(scheme, language) {
         raw: null,
         complaints: null,  // WebDriver classic does not hear the console
         goto: url => command('POST', '/url', {url}).catch(() => {}),
+        back: () => command('POST', '/back', {}).catch(() => {}),
         evaluate: (fn, ...args) => command('POST', '/execute/sync',
             {script: `return (${fn.toString()}).apply(null, arguments);`, args}),
         click: (x, y) => pointer([x, y]),

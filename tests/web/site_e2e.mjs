@@ -8,7 +8,7 @@
 // Usage: site_e2e.mjs chromium|firefox|webkit SITE_DIR SCREENSHOT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import {host, serve} from './chromium.mjs';
+import {host, nginx, published, serve} from './chromium.mjs';
 import {launchEngine, waitFor} from './engines.mjs';
 import {calculates, checker, click, middle, RUNNING, solve, type, value, windowShown} from './site_user.mjs';
 
@@ -30,11 +30,11 @@ const selected = (page, name) => page.evaluate(name => {
 
 // A browser of the engine with the scheme and language of a user's
 // settings, and its one page at the site.
-async function opened(settings, body) {
+async function opened(settings, body, at = origin) {
     const browser = await launchEngine(engine, settings);
     try {
         const page = await browser.newPage();
-        await page.goto(origin + '/');
+        await page.goto(at + '/');
         if (!await windowShown(page)) {
             check(false, `the window shows (${JSON.stringify(settings)})`);
             return;
@@ -269,7 +269,7 @@ if (engine === 'chromium') {
 // the program writes its first numbers before it knows the separator. (Held
 // back instead, that script would hold Firefox's load event back.)
 async function heldBack(settings, body) {
-    const slow = await serve(site, {'numbers.js': ''}, {}, {'raizes.wasm': 1500});
+    const slow = await serve(site, {[published(site, 'numbers.js')]: ''}, {}, {[published(site, 'raizes.wasm')]: 1500});
     const browser = await launchEngine(engine, settings);
     try {
         const page = await browser.newPage();
@@ -355,15 +355,37 @@ if (engine === 'chromium') {
     });
 }
 
-// After one visit, with its server's process ended, it opens again at
-// each of its addresses and calculates.
+// Away to another site and back, with roots written: the window is as it
+// was, all five boxes.
+const elsewhere = await serve(site, {'other.html': '<!doctype html><title>Outra</title><p>Outra página</p>'});
 await opened({scheme: 'light', language: 'en-US'}, async page => {
-    await waitFor(page, () => navigator.serviceWorker.ready.then(() => true), 10);
-    await server.stop();
-    for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
-        await page.goto(origin + address);
-        check(await calculates(page), `with its server ended, after one visit, ${address} opens and calculates`);
-    }
+    await solve(page, '3', '1', '-1');
+    await waitFor(page, () => document.querySelector('[data-name="Edit5"]').value !== '');
+    const before = await Promise.all(BOXES.map(name => value(page, name)));
+    await page.goto(elsewhere.origin + '/other.html');
+    await waitFor(page, () => document.title === 'Outra');
+    await page.back();
+    await windowShown(page);
+    const after = await Promise.all(BOXES.map(name => value(page, name)));
+    check(after.join(' ') === before.join(' ') && before[4] !== '',
+        `back from another site, the five boxes are as they were: ${after.join(' ')} (${before.join(' ')} before)`);
+    check(await calculates(page), 'and it calculates');
 });
+elsewhere.close();
+
+// After one visit, with its server's process ended, it opens again at
+// each of its addresses and calculates: served by the project's server,
+// and by nginx with the project's configuration.
+for (const [name, served] of [['web_server.py', server], ['nginx', await nginx(site)]]) {
+    await opened({scheme: 'light', language: 'en-US'}, async page => {
+        await waitFor(page, () => navigator.serviceWorker.ready.then(() => true), 10);
+        await served.stop();
+        for (const address of ['/', '/?q=1', '/index.html', '/index.html?utm=1#top']) {
+            await page.goto(served.origin + address);
+            check(await calculates(page), `from ${name}, with its server ended, after one visit, ${address} opens ` +
+                'and calculates');
+        }
+    }, served.origin);
+}
 
 check.finish();

@@ -87,6 +87,11 @@ mergeInto(LibraryManager.library, {
                 addEventListener('pointercancel', released, true);
             });
             node.addEventListener('blur', function () { node.vclPointerDown = false; });
+            // Back from the back/forward cache the box holds what it held:
+            // WebKit then resets a box whose autocomplete is off (off, so
+            // that no browser offers its own past entries for it) to its
+            // default text, which is made its text as the page is left.
+            addEventListener('pagehide', function () { node.defaultValue = node.value; });
         },
         // Tab goes round the form's controls, as in a window, rather than out to the browser.
         trapTab: function (node) {
