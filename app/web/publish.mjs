@@ -51,7 +51,8 @@ export function publish(filesDir, template, siteDir) {
     const site = digestNamed(filesDir);
     const list = [...site.keys()].sort().map(name => `'${name}': '${sha256(site.get(name))}'`);
     const version = sha256(list.join('\n')).slice(0, 16);
-    site.set('sw.js', Buffer.from(fs.readFileSync(template, 'utf8')
+    // The worker without the lines of its comments, which its users would only download.
+    site.set('sw.js', Buffer.from(fs.readFileSync(template, 'utf8').replace(/^\s*\/\/.*\n/gm, '')
         .replace('@RAIZES_SITE_DIGEST@', version).replace('@RAIZES_SITE_FILES@', list.join(',\n    '))));
     fs.rmSync(siteDir, {recursive: true, force: true});
     fs.mkdirSync(siteDir, {recursive: true});
