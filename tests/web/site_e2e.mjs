@@ -339,6 +339,54 @@ await heldBack({scheme: 'light', language: 'en-US'}, async page => {
         `Edit1 and Edit2 read ${texts.join(' ')}`);
 });
 
+// The program's own script held back by the host, as a slow network holds
+// it: at the first frame that shows the page's window, before any of the
+// program has run, it is typed into and clicked with real keys and a real
+// pointer. Nothing typed is lost or lands beside the box's text, and no
+// click kills the program: once it runs, it answers them in turn. (The
+// page's load waits for the script, which WebKit's WebDriver waits for.)
+async function scriptHeldBack(body) {
+    const slow = await serve(site, {}, {}, {[published(site, 'raizes.js')]: 2000});
+    const browser = await launchEngine(engine, {scheme: 'light', language: 'en-US'});
+    try {
+        const page = await browser.newPage();
+        page.raw.goto(slow.origin + '/').catch(() => {});
+        await page.raw.waitForSelector('.vcl-form[aria-busy] [data-name="Button3"]', {visible: true});
+        await body(page);
+    } finally {
+        await browser.close();
+        slow.close();
+    }
+}
+const programUnrun = page => page.evaluate(() => typeof Module === 'undefined');
+if (engine !== 'webkit') {
+    await scriptHeldBack(async page => {
+        await page.type('1');
+        await page.press('Tab');
+        await page.type('-3');
+        await page.press('Tab');
+        await page.type('2');
+        await click(page, 'Button1');
+        const early = await programUnrun(page);
+        const runs = await windowShown(page);
+        await waitFor(page, () => document.querySelector('[data-name="Edit5"]').value !== '');
+        const typed = await Promise.all(BOXES.map(name => value(page, name)));
+        check(early && runs && typed.join(' ') === '1 -3 2 2 1',
+            `typed and clicked before the program's script ran, the window answers once it runs: ${typed.join(' ')}`);
+    });
+    await scriptHeldBack(async page => {
+        await click(page, 'Button3');
+        await click(page, 'Button2');
+        const early = await programUnrun(page);
+        const runs = await windowShown(page);
+        const told = await waitFor(page, () => document.querySelector('dialog.vcl-message[open]') !== null, 10);
+        await page.press('Enter');
+        check(early && runs && told && await calculates(page),
+            'buttons clicked before the program\'s script ran: it runs, answers them in turn ("Instruções" ' +
+            `opens) and calculates (running ${runs}, told ${told})`);
+    });
+}
+
 // On a phone the page's window is drawn at the phone's scale before the
 // program runs, as after: nothing jumps when it takes over.
 if (engine === 'chromium') {

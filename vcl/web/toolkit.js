@@ -8,7 +8,8 @@
 // the site was built (prerender.mjs): each element is known by the number
 // it is to have, as vcl-node-NUMBER, and the program takes it over instead
 // of making a new one. Until then the boxes take typing as the program's
-// do, and the clicks on its buttons are kept and answered once it runs.
+// do, and the clicks on its buttons are kept (early.js) and answered once
+// it runs.
 
 mergeInto(LibraryManager.library, {
     $VclWeb: {
@@ -40,29 +41,27 @@ mergeInto(LibraryManager.library, {
             return node;
         },
         // On the page's window before the program runs: the boxes behave as
-        // the program's, and Tab goes round them; a click on a button is kept.
+        // the program's, and Tab goes round them; the clicks on its buttons
+        // that early.js kept are the program's to answer.
         early: function () {
             VclWeb.hearSeparator();
             addEventListener('resize', function () { VclWeb.room = null; });
             const form = document.getElementById('vcl-node-1');
             if (!form || form.className !== 'vcl-form') return;
-            VclWeb.clicks = [];
-            VclWeb.keepClick = function (event) {
-                const button = event.target.closest && event.target.closest('.vcl-button');
-                if (button && button.id) VclWeb.clicks.push(button);
-            };
-            document.addEventListener('click', VclWeb.keepClick, true);
+            VclWeb.clicks = typeof vclEarly === 'object' ? vclEarly.clicks : [];
             form.querySelectorAll('.vcl-edit').forEach(VclWeb.box);
             VclWeb.trapTab(form);
             form.vclStops = Array.from(form.querySelectorAll('[tabindex="0"]'));
-            if (form.contains(document.activeElement)) document.activeElement.select();
             VclWeb.fit(form);
         },
         // The program has its window, busy no longer: the clicks kept are its
         // to answer now.
         takenOver: function (form) {
             form.removeAttribute('aria-busy');
-            if (VclWeb.clicks) document.removeEventListener('click', VclWeb.keepClick, true);
+            if (typeof vclEarly === 'object') vclEarly.over = true;
+            // Those made before the program had their buttons come first, in turn.
+            const early = (VclWeb.clicks || []).map(function (button) { return button.vclHandler; });
+            VclWeb.keptClicks = early.filter(Boolean).concat(VclWeb.keptClicks);
             VclWeb.clicks = null;
             VclWeb.shown = true;
             VclWeb.releaseClicks();
@@ -299,9 +298,7 @@ mergeInto(LibraryManager.library, {
                     node.tabIndex = -1;
                 }
                 node.addEventListener('click', function () { VclWeb.click(handler); });
-                (VclWeb.clicks || []).forEach(function (clicked) {
-                    if (clicked === node) VclWeb.keptClicks.push(handler);
-                });
+                node.vclHandler = handler;
             }
             if (made) VclWeb.nodes[parent].appendChild(node);
         }
