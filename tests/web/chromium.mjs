@@ -74,7 +74,8 @@ const listening = port => new Promise(resolve => {
 
 // The site served by Debian's nginx with the project's own configuration
 // (app/web/nginx.conf) at a port of its own, from a prefix of its own, as
-// this user: a process that stop() ends by its id. Resolves with the origin.
+// this user: a process that stop() ends by its id. Resolves with the
+// origin, and served(): each answer it has sent, as 'STATUS /PATH'.
 export async function nginx(folder) {
     const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-nginx-'));
     const port = await freePort();
@@ -87,7 +88,7 @@ export async function nginx(folder) {
     fs.writeFileSync(path.join(prefix, 'nginx.conf'), `daemon off; pid ${prefix}/nginx.pid;
 ${process.getuid?.() === 0 ? 'user root root;' : ''}
 events {}
-http { access_log off; ${temp} include ${prefix}/site.conf; }
+http { log_format files '$status $uri'; access_log ${prefix}/access.log files; ${temp} include ${prefix}/site.conf; }
 `);
     const child = spawn(process.env.RAIZES_NGINX || which('nginx') || '/usr/sbin/nginx',
         ['-p', prefix, '-c', path.join(prefix, 'nginx.conf'), '-e', path.join(prefix, 'error.log')],
@@ -101,6 +102,7 @@ http { access_log off; ${temp} include ${prefix}/site.conf; }
     }
     return {
         origin: `http://127.0.0.1:${port}`,
+        served: () => fs.readFileSync(path.join(prefix, 'access.log'), 'utf8').split('\n').filter(Boolean),
         async stop() {
             child.kill();
             await ended;

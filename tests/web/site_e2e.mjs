@@ -374,16 +374,19 @@ if (engine !== 'webkit') {
         check(early && runs && typed.join(' ') === '1 -3 2 2 1',
             `typed and clicked before the program's script ran, the window answers once it runs: ${typed.join(' ')}`);
     });
+    // In turn: "Instruções" first would open its box, which keeps the next click from the window.
     await scriptHeldBack(async page => {
-        await click(page, 'Button3');
         await click(page, 'Button2');
+        await click(page, 'Button3');
         const early = await programUnrun(page);
         const runs = await windowShown(page);
         const told = await waitFor(page, () => document.querySelector('dialog.vcl-message[open]') !== null, 10);
+        const cleared = await value(page, 'Edit1') === '';
         await page.press('Enter');
-        check(early && runs && told && await calculates(page),
-            'buttons clicked before the program\'s script ran: it runs, answers them in turn ("Instruções" ' +
-            `opens) and calculates (running ${runs}, told ${told})`);
+        check(early && runs && told && cleared && await calculates(page),
+            'buttons clicked before the program\'s script ran: it runs, answers them in turn ("Limpa Tela" ' +
+            `empties the boxes, then "Instruções" opens) and calculates (running ${runs}, cleared ${cleared}, ` +
+            `told ${told})`);
     });
 }
 

@@ -209,6 +209,26 @@ await row({folders: {'/': A.folder}, delays: {'': 300}}, async (page, browser, h
     }
 }
 
+// A first visit, from nginx: the worker keeps the site from what the page
+// has fetched, and no file crosses the network twice. (WebKit's worker has
+// an HTTP cache apart from its pages', and fetches every file again.)
+if (engine !== 'webkit') {
+    const server = await nginx(A.folder);
+    const browser = await launchEngine(engine);
+    try {
+        const page = await browser.newPage();
+        await page.goto(server.origin + '/');
+        const whole = await calculates(page) && await hasCache(page, A.cache('/'));
+        const sent = server.served().filter(line => line.startsWith('200 '));
+        const twice = sent.filter((line, i) => sent.indexOf(line) !== i);
+        check(whole && twice.length === 0, `a first visit from nginx keeps A, each file sent once` +
+            (twice.length ? `; sent twice: ${twice.join(', ')}` : ''));
+    } finally {
+        await browser.close();
+        await server.stop();
+    }
+}
+
 // On a slow device (Chromium's CPU at 1/20) a second tab opens while the
 // first takes B over: it runs one release whole, as it loaded it.
 if (engine === 'chromium') {
