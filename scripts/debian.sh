@@ -35,6 +35,10 @@ if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     touch "$root/.complete"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No package installed in the chroot starts a service: it would run on this
+# machine's network (nginx, for one, would take its port 80).
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
 # The machine's own certificate authorities too (a network that inspects
 # TLS adds its own), for npm in the chroot as for npm here: the chroot's
 # ca-certificates takes them in when it is installed, or now if it is.
