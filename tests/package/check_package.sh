@@ -59,6 +59,17 @@ done
 echo "ok: both manual pages render without a warning"
 passed=$((passed + 1))
 
+# The NAME line as whatis and apropos read it, which drops the escapes of
+# special characters: the line carries the characters themselves.
+for expected in "$root/usr/share/man/man1/raizes.1.gz:solve the quadratic equation A·x² + B·x + C = 0 in a window" \
+    "$root/usr/share/man/pt_BR/man1/raizes.1.gz:resolve a equação do 2º grau A·x² + B·x + C = 0 numa janela"; do
+    page=${expected%%:*}
+    name=$(lexgrog "$page" | sed -n 's/^[^:]*: "raizes - \(.*\)"$/\1/p')
+    [ "$name" = "${expected#*:}" ] || fail "lexgrog $page: \"$name\""
+done
+echo "ok: whatis and apropos read both NAME lines whole"
+passed=$((passed + 1))
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 "fonts-liberation2 | fonts-liberation"; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
