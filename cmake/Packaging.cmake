@@ -40,5 +40,5 @@ file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${RAIZES_SOU
 # package_source), were it made, holds what the source folder holds but the
 # builds, the web tests' modules and git's folder, in one tarball.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/build/" "/node_modules/" "/\\.git/")
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/node_modules/" "/[.]git/")
 include(CPack)
