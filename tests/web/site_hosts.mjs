@@ -76,25 +76,31 @@ const hasCache = (page, name) => waitFor(page, name => caches.keys().then(names 
 const settled = page => waitFor(page, () => navigator.serviceWorker.getRegistration()
     .then(r => r !== undefined && r.active !== null && r.installing === null && r.waiting === null), 20);
 
-// A host, a browser of the engine and its page, for one row.
-async function row(options, body) {
-    let host = await hosting(options);
+// A browser of the engine and its page on a server already started, for
+// one row; the server is stopped afterwards, whatever the row did to it.
+async function served(server, body) {
     const browser = await launchEngine(engine);
     try {
-        // The row may end its host, and start it again at the same origin.
-        await body(await browser.newPage(), browser, {
-            origin: host.origin,
-            move: (address, folder) => host.move(address, folder),
-            onSend: listener => host.onSend(listener),
-            stop: () => host.stop(),
-            async restart(changes) {
-                host = await hosting({...options, ...changes, port: Number(new URL(host.origin).port)});
-            },
-        });
+        await body(await browser.newPage(), browser, server);
     } finally {
         await browser.close();
-        await host.stop();
+        await server.stop();
     }
+}
+
+// A row on a host of static_host.mjs, which the row may end and start
+// again at the same origin.
+async function row(options, body) {
+    let host = await hosting(options);
+    await served({
+        origin: host.origin,
+        move: (address, folder) => host.move(address, folder),
+        onSend: listener => host.onSend(listener),
+        stop: () => host.stop(),
+        async restart(changes) {
+            host = await hosting({...options, ...changes, port: Number(new URL(host.origin).port)});
+        },
+    }, body);
 }
 
 // A host that lets the browser keep every file ten minutes without asking:
@@ -165,16 +171,17 @@ await row({folders: {'/': A.folder}, delays: {'': 300}}, async (page, browser, h
     const origin = host.origin + '/';
     check(await kept(page, origin), 'A is kept');
     let moved = false;
-    host.onSend(name => {
+    const overtaken = new Promise(resolve => host.onSend(name => {
         if (!moved && name !== 'sw.js' && B.files.includes(name) && !A.files.includes(name)) {
             moved = true;
-            host.move('/', C.folder);
+            host.move('/', C.folder).then(resolve);
         }
-    });
+    }));
     await host.move('/', B.folder);
     await opens(page, origin, 'A', 'B on the host and then C while B is fetched');
-    for (let i = 0; !moved && i < 200; ++i) await new Promise(resolve => setTimeout(resolve, 50));
-    check(moved && await settled(page) && !(await cacheNames(page)).includes(B.cache('/')), 'B, overtaken by C, is never kept');
+    await Promise.race([overtaken, new Promise(resolve => setTimeout(resolve, 10000))]);
+    check(moved && await settled(page) && !(await cacheNames(page)).includes(B.cache('/')),
+        'B, overtaken by C, is never kept');
     await opens(page, origin, 'A', 'C on the host, the page opened');
     check(await hasCache(page, C.cache('/')) && await settled(page), 'C is fetched whole, and takes over');
     await opens(page, origin, 'C', 'C kept');
@@ -188,10 +195,7 @@ await row({folders: {'/': A.folder}, delays: {'': 300}}, async (page, browser, h
     fs.cpSync(A.folder, root, {recursive: true});
     const hourAgo = new Date(Date.now() - 3600e3);
     for (const name of A.files) fs.utimesSync(path.join(root, name), hourAgo, hourAgo);
-    const server = await nginx(root);
-    const browser = await launchEngine(engine);
-    try {
-        const page = await browser.newPage();
+    await served(await nginx(root), async (page, browser, server) => {
         const origin = server.origin + '/';
         check(await kept(page, origin), 'from nginx, A is kept');
         const last = ['index.html', 'manifest.json', 'sw.js'];
@@ -203,30 +207,21 @@ await row({folders: {'/': A.folder}, delays: {'': 300}}, async (page, browser, h
         await opens(page, origin, 'B', 'from nginx, B in charge');
         await server.stop();
         await opens(page, origin, 'B', 'nginx ended');
-    } finally {
-        await browser.close();
-        await server.stop();
-    }
+    });
 }
 
 // A first visit, from nginx: the worker keeps the site from what the page
 // has fetched, and no file crosses the network twice. (WebKit's worker has
 // an HTTP cache apart from its pages', and fetches every file again.)
 if (engine !== 'webkit') {
-    const server = await nginx(A.folder);
-    const browser = await launchEngine(engine);
-    try {
-        const page = await browser.newPage();
+    await served(await nginx(A.folder), async (page, browser, server) => {
         await page.goto(server.origin + '/');
         const whole = await calculates(page) && await hasCache(page, A.cache('/'));
         const sent = server.served().filter(line => line.startsWith('200 '));
         const twice = sent.filter((line, i) => sent.indexOf(line) !== i);
         check(whole && twice.length === 0, `a first visit from nginx keeps A, each file sent once` +
             (twice.length ? `; sent twice: ${twice.join(', ')}` : ''));
-    } finally {
-        await browser.close();
-        await server.stop();
-    }
+    });
 }
 
 // On a slow device (Chromium's CPU at 1/20) a second tab opens while the

@@ -40,18 +40,17 @@ mergeInto(LibraryManager.library, {
             node.removeAttribute('id');
             return node;
         },
-        // On the page's window before the program runs: the boxes behave as
-        // the program's, and Tab goes round them; the clicks on its buttons
-        // that early.js kept are the program's to answer.
+        // On the page's window before the program runs: early.js has its
+        // boxes and Tab behave as the program's until the program has it
+        // (each element gets the program's own handlers as it is taken
+        // over); the clicks on its buttons that early.js kept are the
+        // program's to answer.
         early: function () {
             VclWeb.hearSeparator();
             addEventListener('resize', function () { VclWeb.room = null; });
             const form = document.getElementById('vcl-node-1');
             if (!form || form.className !== 'vcl-form') return;
             VclWeb.clicks = typeof vclEarly === 'object' ? vclEarly.clicks : [];
-            form.querySelectorAll('.vcl-edit').forEach(VclWeb.box);
-            VclWeb.trapTab(form);
-            form.vclStops = Array.from(form.querySelectorAll('[tabindex="0"]'));
             VclWeb.fit(form);
         },
         // The program has its window, busy no longer: the clicks kept are its
