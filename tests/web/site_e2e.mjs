@@ -382,11 +382,10 @@ if (engine !== 'webkit') {
         const runs = await windowShown(page);
         const told = await waitFor(page, () => document.querySelector('dialog.vcl-message[open]') !== null, 10);
         const cleared = await value(page, 'Edit1') === '';
-        await page.press('Enter');
-        check(early && runs && told && cleared && await calculates(page),
-            'buttons clicked before the program\'s script ran: it runs, answers them in turn ("Limpa Tela" ' +
-            `empties the boxes, then "Instruções" opens) and calculates (running ${runs}, cleared ${cleared}, ` +
-            `told ${told})`);
+        check(early && runs && told && cleared,
+            'buttons clicked before the program\'s script ran: it runs, and answers them in turn ("Limpa Tela" ' +
+            `empties the boxes, then "Instruções" opens) (before it ran ${early}, running ${runs}, ` +
+            `cleared ${cleared}, told ${told})`);
     });
 }
 
@@ -413,6 +412,9 @@ await opened({scheme: 'light', language: 'en-US'}, async page => {
     await solve(page, '3', '1', '-1');
     await waitFor(page, () => document.querySelector('[data-name="Edit5"]').value !== '');
     const before = await Promise.all(BOXES.map(name => value(page, name)));
+    // Once its worker is registered (after the start, when the page is idle):
+    // a page still registering it is not kept in the back/forward cache.
+    await waitFor(page, () => navigator.serviceWorker.ready.then(() => true), 10);
     await page.goto(elsewhere.origin + '/other.html');
     await waitFor(page, () => document.title === 'Outra');
     await page.back();

@@ -55,5 +55,7 @@ export const windowShown = page => waitFor(page, running => document.querySelect
 export async function calculates(page) {
     if (!await windowShown(page)) return false;
     await solve(page, '1', '-3', '2');
-    return await value(page, 'Edit4') === '2' && await value(page, 'Edit5') === '1';
+    // The program answers when it next runs, which on a busy machine may be after the click returns.
+    return waitFor(page, () => document.querySelector('[data-name="Edit4"]').value === '2' &&
+        document.querySelector('[data-name="Edit5"]').value === '1');
 }
