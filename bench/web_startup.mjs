@@ -261,10 +261,15 @@ for (const [name, series] of Object.entries(times)) {
                 series[`plain ${when} answer`])}`);
     }
 }
-const files = fs.readdirSync(site).map(name => fs.readFileSync(path.join(site, name)));
-const total = compress => files.reduce((sum, bytes) => sum + compress(bytes).length, 0) / 1024;
-console.log(`\nthe site's files: ${total(bytes => bytes).toFixed(0)} KB, ` +
-    `${total(bytes => zlib.gzipSync(bytes, {level: 9})).toFixed(0)} KB gzip, ` +
-    `${total(bytes => zlib.brotliCompressSync(bytes)).toFixed(0)} KB brotli`);
+// What a visit fetches: every file but the plain copy of one that comes
+// compressed (NAME.gz), which a host sends as it is.
+const files = new Map(fs.readdirSync(site).map(name => [name, fs.readFileSync(path.join(site, name))]));
+const held = [...files].filter(([name]) => name.endsWith('.gz')).map(([, bytes]) => zlib.gunzipSync(bytes));
+const fetched = [...files].filter(([, bytes]) => !held.some(inside => inside.equals(bytes)));
+const total = compress => fetched.reduce((sum, [name, bytes]) =>
+    sum + (name.endsWith('.gz') ? bytes : compress(bytes)).length, 0) / 1024;
+console.log(`\nwhat a visit fetches of the site: ${total(bytes => bytes).toFixed(0)} KB, ` +
+    `${total(bytes => zlib.gzipSync(bytes, {level: 9})).toFixed(0)} KB from a host that compresses with gzip, ` +
+    `${total(bytes => zlib.brotliCompressSync(bytes)).toFixed(0)} KB with brotli`);
 console.log(`click to the frame with the root, 100 clicks: median ${quantile(clicks, 0.5).toFixed(1)} ms, ` +
     `max ${Math.max(...clicks).toFixed(1)} ms`);

@@ -5,11 +5,13 @@
 // service worker and the manifest keep their names, which users and
 // browsers know them by. The worker, from its template, gets the list of
 // every file with the SHA-256 of its bytes, which it checks what it keeps
-// against, and the version's digest.
+// against, the SHA-256 of what each compressed file (NAME.gz) holds, and
+// the version's digest.
 // Usage: node publish.mjs FILES_DIR WORKER_TEMPLATE SITE_DIR
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const FIXED = new Set(['index.html', 'manifest.json']);
 const TEXT = new Set(['.html', '.js', '.css', '.json', '.svg']);
@@ -50,10 +52,13 @@ export function digestNamed(folder) {
 export function publish(filesDir, template, siteDir) {
     const site = digestNamed(filesDir);
     const list = [...site.keys()].sort().map(name => `'${name}': '${sha256(site.get(name))}'`);
+    const unpacked = [...site.keys()].filter(name => name.endsWith('.gz')).sort()
+        .map(name => `'${name}': '${sha256(zlib.gunzipSync(site.get(name)))}'`);
     const version = sha256(list.join('\n')).slice(0, 16);
     // The worker without the lines of its comments, which its users would only download.
     site.set('sw.js', Buffer.from(fs.readFileSync(template, 'utf8').replace(/^\s*\/\/.*\n/gm, '')
-        .replace('@RAIZES_SITE_DIGEST@', version).replace('@RAIZES_SITE_FILES@', list.join(',\n    '))));
+        .replace('@RAIZES_SITE_DIGEST@', version).replace('@RAIZES_SITE_FILES@', list.join(',\n    '))
+        .replace('@RAIZES_SITE_UNPACKED@', unpacked.join(',\n    '))));
     fs.rmSync(siteDir, {recursive: true, force: true});
     fs.mkdirSync(siteDir, {recursive: true});
     for (const [name, bytes] of site) fs.writeFileSync(path.join(siteDir, name), bytes);

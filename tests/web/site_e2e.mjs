@@ -269,7 +269,8 @@ if (engine === 'chromium') {
 // the program writes its first numbers before it knows the separator. (Held
 // back instead, that script would hold Firefox's load event back.)
 async function heldBack(settings, body) {
-    const slow = await serve(site, {[published(site, 'numbers.js')]: ''}, {}, {[published(site, 'raizes.wasm')]: 1500});
+    const slow = await serve(site, {[published(site, 'numbers.js')]: ''}, {},
+        {[published(site, 'raizes.wasm.gz')]: 1500});
     const browser = await launchEngine(engine, settings);
     try {
         const page = await browser.newPage();

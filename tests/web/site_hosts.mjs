@@ -1,6 +1,7 @@
 // The site on the hosts users publish it to, in one browser engine, across
 // releases: a host that lets the browser keep files for ten minutes; one
-// with clean addresses, which redirects index.html to its folder; two
+// with clean addresses, which redirects index.html to its folder; hosts
+// that compress nothing, that unpack compressed files and that refuse them; two
 // copies in two folders of one origin; a publish seen half done, and one
 // overtaken by the next; and, in Chromium, a second tab loading on a slow
 // device while the first takes the new release over; and nginx with the
@@ -13,6 +14,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 import {publish} from '../../app/web/publish.mjs';
 import {nginx} from './chromium.mjs';
 import {launchEngine, waitFor} from './engines.mjs';
@@ -33,6 +35,7 @@ function release(mark) {
     edit('raizes.css', style => `${style}\n:root { --raizes-release: "${mark}"; }\n`);
     edit('raizes.js', script => `${script}\nself.raizesRelease = '${mark}';\n`);
     edit('raizes.wasm', wasm => Buffer.concat([wasm, Buffer.from([0, 3, 1, 0x6d, mark.charCodeAt(0)])]));  // section "m"
+    edit('raizes.wasm.gz', () => zlib.gzipSync(fs.readFileSync(path.join(files, 'raizes.wasm'))));
     const folder = path.join(workspace, mark);
     const version = publish(files, path.join(here, '../../app/web/sw.js.in'), folder);
     return {mark, folder, files: fs.readdirSync(folder), cache: address => `raizes ${address} ${version}`};
@@ -40,15 +43,15 @@ function release(mark) {
 const [A, B, C] = ['A', 'B', 'C'].map(release);
 
 // The releases of what the page runs: its page, style sheet, script, and
-// program (the wasm it loaded), as 'AAAA'; '?' for one not (yet) loaded.
+// program (the wasm it loaded, compressed), as 'AAAA'; '?' for one not (yet) loaded.
 async function running(page) {
     const loaded = await waitFor(page, () => performance.getEntriesByType('resource')
-        .some(entry => entry.name.endsWith('.wasm')), 10);
+        .some(entry => entry.name.endsWith('.gz')), 10);
     const [html, style, script, wasm] = await page.evaluate(() => [
         document.querySelector('meta[name="raizes-release"]')?.content,
         getComputedStyle(document.documentElement).getPropertyValue('--raizes-release').trim().replace(/"/g, ''),
         self.raizesRelease,
-        performance.getEntriesByType('resource').map(entry => entry.name).find(name => name.endsWith('.wasm')),
+        performance.getEntriesByType('resource').map(entry => entry.name).find(name => name.endsWith('.gz')),
     ]);
     const program = loaded ? [A, B, C].find(r => r.files.includes(path.basename(new URL(wasm).pathname)))?.mark : '?';
     return [html, style, script, program].map(mark => mark || '?').join('');
@@ -132,6 +135,30 @@ await row({folders: {'/': A.folder}, redirectIndex: true}, async (page, browser,
     await opens(page, origin + '/index.html', 'A', 'online');
     await host.stop();
     for (const address of ['/', '/index.html', '/?q=1']) await opens(page, origin + address, 'A', 'its host ended');
+});
+
+// The program's code crosses the network compressed, from a host that
+// compresses nothing, and its plain copy not at all; from one that unpacks
+// compressed files on the way; and from one that refuses them, as it is.
+// Kept by the worker from the first two, it opens with the host ended.
+await row({folders: {'/': A.folder}}, async (page, browser, host) => {
+    const sent = [];
+    host.onSend(name => sent.push(name));
+    check(await kept(page, host.origin + '/') && sent.some(name => name.endsWith('.gz')) &&
+        !sent.some(name => name.endsWith('.wasm')), `from a plain host, only the compressed code is fetched: ${sent}`);
+    await host.stop();
+    await opens(page, host.origin + '/', 'A', 'from a plain host, ended');
+});
+await row({folders: {'/': A.folder}, unpacks: true}, async (page, browser, host) => {
+    check(await kept(page, host.origin + '/'), 'from a host that unpacks the compressed code, A is kept');
+    await host.stop();
+    await opens(page, host.origin + '/', 'A', 'from a host that unpacked the code, ended');
+});
+const refused = path.join(workspace, 'refused');
+fs.cpSync(A.folder, refused, {recursive: true});
+fs.rmSync(path.join(refused, A.files.find(name => name.endsWith('.gz'))));
+await row({folders: {'/': refused}}, async (page, browser, host) => {
+    await opens(page, host.origin + '/', 'A', 'from a host that refuses the compressed code');
 });
 
 // Two copies in two folders of one origin, each of its own release.

@@ -72,10 +72,10 @@ async function hostHeaders(name, server) {
         const page = await browser.newPage();
         await page.goto(server.origin + '/');
         const compressed = await page.evaluate(() => performance.getEntriesByType('resource')
-            .filter(entry => /raizes\.\w+\.(js|wasm)$/.test(entry.name))
+            .filter(entry => /raizes\.\w+\.js$/.test(entry.name))
             .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
         check(await calculates(wrap(page)) && compressed,
-            `served by ${name} with the headers a host should send, the site calculates, its code compressed`);
+            `served by ${name} with the headers a host should send, the site calculates, its script compressed`);
         check(await framed('plain.html'),
             'served without them, as any static host does, it shows inside another site\'s frame');
         check(!await framed('host.html'), `served by ${name}, it refuses to show inside another site's frame`);

@@ -3,8 +3,9 @@
 // folders at addresses of one origin, the headers given on every file, and
 // optionally a host with clean addresses that redirects /index.html to its
 // folder. A file whose name matches a pattern of delays is looked up and sent
-// that many milliseconds late. The
-// test moves an address to another folder by a message, as a publish does;
+// that many milliseconds late. A host that unpacks sends a compressed file
+// (NAME.gz) as what it holds, compressed on the way, as some are set up to.
+// The test moves an address to another folder by a message, as a publish does;
 // the host tells the test each file it sends, by name. Given a port, it
 // listens there: a host started again at the same origin.
 import {fork} from 'node:child_process';
@@ -16,7 +17,7 @@ import {fileURLToPath} from 'node:url';
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.css': 'text/css', '.json': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png'};
 
-function run({folders, headers = {}, redirectIndex = false, delays = {}, port = 0}) {
+function run({folders, headers = {}, redirectIndex = false, delays = {}, port = 0, unpacks = false}) {
     process.on('message', message => { folders[message.address] = message.folder; });
     const server = http.createServer(async (request, response) => {
         const {pathname} = new URL(request.url, 'http://127.0.0.1');
@@ -34,7 +35,9 @@ function run({folders, headers = {}, redirectIndex = false, delays = {}, port = 
             response.writeHead(404, {'Cache-Control': 'no-cache'}).end();
             return;
         }
-        response.writeHead(200, {'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream', ...headers});
+        const inside = unpacks && name.endsWith('.gz') ? name.replace(/(\.[0-9a-f]{16})?\.gz$/, '') : null;
+        response.writeHead(200, {'Content-Type': TYPES[path.extname(inside ?? name)] || 'application/octet-stream',
+            ...(inside === null ? {} : {'Content-Encoding': 'gzip'}), ...headers});
         response.end(fs.readFileSync(file));
     });
     server.keepAliveTimeout = 1000;

@@ -16,3 +16,51 @@ Module['onRuntimeInitialized'] = function () {
     HEAP32[(argv >> 2) + args.length] = 0;
     _main(args.length, argv);
 };
+
+// The program's code as the page preloads it (its link of type
+// application/wasm), most often compressed: a host that compresses
+// nothing still sends a third of it, and the browser unpacks it as it
+// arrives. A host that unpacked it on the way, a browser that cannot
+// unpack, or a page without the link get the code as it is.
+if (!Module['instantiateWasm']) {
+    Module['instantiateWasm'] = function (imports, receiveInstance) {
+        const preload = document.querySelector('link[rel="preload"][as="fetch"][type="application/wasm"]');
+        const asItIs = function () {
+            return fetch(wasmBinaryFile, {credentials: 'same-origin'}).then(function (response) {
+                if (!response.ok) throw new Error(wasmBinaryFile + ': HTTP ' + response.status);
+                return response.arrayBuffer();
+            }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+        };
+        const preloaded = preload && typeof DecompressionStream === 'function' ?
+            fetch(preload.href, {credentials: 'same-origin'}).then(vclUnpacked).then(function (response) {
+                return WebAssembly.instantiateStreaming(response, imports);
+            }) : asItIs();
+        preloaded.catch(asItIs).then(function (result) {
+            receiveInstance(result['instance'], result['module']);
+        }, abort);
+        return {};
+    };
+}
+
+// The response's body as WebAssembly, unpacked as it arrives if it is gzip.
+function vclUnpacked(response) {
+    if (!response.ok) throw new Error(response.url + ': HTTP ' + response.status);
+    const reader = response.body.getReader();
+    return reader.read().then(function (first) {
+        const head = first.done ? new Uint8Array(0) : first.value;
+        let body = new ReadableStream({
+            start: function (controller) {
+                if (head.length > 0) controller.enqueue(head);
+                if (first.done) controller.close();
+            },
+            pull: function (controller) {
+                return reader.read().then(function (next) {
+                    if (next.done) controller.close(); else controller.enqueue(next.value);
+                });
+            },
+            cancel: function (reason) { return reader.cancel(reason); },
+        });
+        if (head[0] === 0x1f && head[1] === 0x8b) body = body.pipeThrough(new DecompressionStream('gzip'));
+        return new Response(body, {headers: {'Content-Type': 'application/wasm'}});
+    });
+}
