@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ostream>
 #include <thread>
 
@@ -88,6 +89,23 @@ TEST_F(ForgedMessages, UserDataOnTheFormIsNeverFollowed) {
     ExpectUntouchedAndWorking();
 }
 
+// Another program asks the form to close while a box is open, as an
+// installer does, by a sent and by a posted message: the form stays, whole,
+// and goes on calculating once the box is answered.
+TEST_F(ForgedMessages, AskedToCloseWithABoxOpenTheFormStays) {
+    const auto messages = AnswerMessages([&] { window->Click("Button3"); },
+                                         [&](const SeenMessage&) {
+                                             SendMessageW(form, WM_CLOSE, 0, 0);
+                                             PostMessageW(form, WM_CLOSE, 0, 0);
+                                             MSG message;
+                                             while (PeekMessageW(&message, form, WM_CLOSE, WM_CLOSE, PM_REMOVE))
+                                                 DispatchMessageW(&message);
+                                         });
+    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(IsWindowVisible(form));
+    ExpectUntouchedAndWorking();
+}
+
 // A WM_DPICHANGED that another program posts: its DPIs and its rectangle.
 struct DpiMessage {
     const char* name;
@@ -120,6 +138,82 @@ INSTANTIATE_TEST_SUITE_P(Posted, ForgedDpi,
                                            DpiMessage{"Dpi0", 0, DpiMessage::Valid},
                                            DpiMessage{"Dpi65535", 65535, DpiMessage::Garbage}),
                          RowName());
+
+// A message that carries a device context, or a pointer to what to draw,
+// as another program can post it or send it from its own thread: the
+// system only ever sends these from the window's own. The context handed
+// is a real one, marked: the form must neither draw on it nor set its
+// colours (a number of another process's in its place ends the program).
+struct DrawingMessage {
+    const char* name;
+    UINT message;
+    const wchar_t* control;  // the class of the form's control that lParam names, or none
+    LPARAM flags;            // lParam otherwise
+    bool sent;               // sent from another thread, else posted
+};
+
+void PrintTo(const DrawingMessage& message, std::ostream* out) {
+    *out << message.name;
+}
+
+class ForgedDrawing : public ForgedMessages, public ::testing::WithParamInterface<DrawingMessage> {};
+
+TEST_P(ForgedDrawing, LeavesTheContextAlone) {
+    const DrawingMessage& test = GetParam();
+    const LPARAM lParam = test.control != nullptr
+                              ? reinterpret_cast<LPARAM>(FindWindowExW(form, nullptr, test.control, nullptr))
+                              : test.flags;
+    ASSERT_TRUE(test.control == nullptr || lParam != 0);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    constexpr COLORREF marker = RGB(1, 2, 3), text = RGB(4, 5, 6), back = RGB(7, 8, 9);
+    SetPixel(dc, 0, 0, marker);
+    SetTextColor(dc, text);
+    SetBkColor(dc, back);
+    const auto wParam = reinterpret_cast<WPARAM>(dc);
+    if (test.sent) {
+        std::atomic<bool> done = false;
+        std::thread other([&] {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(form, test.message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+            done = true;
+        });
+        for (int i = 0; i < 600 && !done; ++i) {
+            Pump();
+            Sleep(10);
+        }
+        other.join();
+        ASSERT_TRUE(done) << "the form did not answer within 6 s";
+    } else {
+        PostMessageW(form, test.message, wParam, lParam);
+        Pump();
+    }
+    EXPECT_EQ(GetPixel(dc, 0, 0), marker);
+    EXPECT_EQ(GetTextColor(dc), text);
+    EXPECT_EQ(GetBkColor(dc), back);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ExpectUntouchedAndWorking();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnother, ForgedDrawing,
+    ::testing::Values(DrawingMessage{"PostedEraseBackground", WM_ERASEBKGND, nullptr, 0, false},
+                      DrawingMessage{"PostedPrint", WM_PRINT, nullptr, PRF_ERASEBKGND | PRF_CLIENT, false},
+                      DrawingMessage{"PostedPrintClient", WM_PRINTCLIENT, nullptr, PRF_ERASEBKGND | PRF_CLIENT, false},
+                      DrawingMessage{"PostedEditColours", WM_CTLCOLOREDIT, L"EDIT", 0, false},
+                      DrawingMessage{"PostedLabelColours", WM_CTLCOLORSTATIC, L"STATIC", 0, false},
+                      DrawingMessage{"PostedButtonColours", WM_CTLCOLORBTN, L"BUTTON", 0, false},
+                      DrawingMessage{"PostedDrawItem", WM_DRAWITEM, nullptr, 0x41414140, false},
+                      DrawingMessage{"SentEraseBackground", WM_ERASEBKGND, nullptr, 0, true},
+                      DrawingMessage{"SentPrint", WM_PRINT, nullptr, PRF_ERASEBKGND | PRF_CLIENT, true},
+                      DrawingMessage{"SentEditColours", WM_CTLCOLOREDIT, L"EDIT", 0, true},
+                      DrawingMessage{"SentLabelColours", WM_CTLCOLORSTATIC, L"STATIC", 0, true}),
+    RowName());
 
 // Another program closes the window, as installers do: the event loop ends.
 struct Closing {

@@ -3,10 +3,15 @@
 # the user's choosing with spaces and accents in its name, and upgrades in
 # that folder; it installs for the current user alone, with its entry in
 # HKCU and nothing in Program Files or HKLM; the installed program shows its
-# window, and is closed to be upgraded. The uninstall entry's own command
-# lines, run as Programs and Features and deployment tools run them, end
-# non-zero and change nothing while the program stays open, and end with 0
-# only once every file, shortcut and key the installer made is gone. Then
+# window, and is closed to be upgraded, and a portable copy elsewhere is
+# left running. The uninstall entry's own command lines, run as Programs and
+# Features and deployment tools run them, end non-zero and change nothing
+# while the program stays open (it does, with a box open), and end with 0
+# only once every file, shortcut and key the installer made is gone. Setup
+# ends with its own code and changes nothing when a file it replaces is
+# held open (also an install of the other scope's it would remove), when
+# /D names no folder it can use, and when a newer version is installed,
+# unless /AllowDowngrade says it may. Then
 # the portable zip holds exactly the program and its licence; and nothing
 # of the user's desktop settings changed on the way. The installer is drawn
 # sharp on a scaled display.
@@ -115,7 +120,7 @@ open_help() {
 }
 installed_state() {
     snapshot
-    sha256sum "$chosen_here/raizes.exe"
+    sha256sum "$chosen_here/raizes.exe" 2>/dev/null || true
 }
 
 start_program
@@ -147,8 +152,67 @@ refused() {
 refused exec_line "\"$windows_setup\" /S"
 refused run_entry HKLM QuietUninstallString
 press_return_in "$help"
-ended "$pid" 20 || fail "the program, asked to close while its box was open, did not end once it closed"
+wait_until 10 message_box_closed || fail "the box did not close"
+! ended "$pid" 2 || fail "the program, asked to close while its box was open, ended once the box closed"
+xdotool search --onlyvisible --name "$caption_pattern" >/dev/null || fail "the program's window is gone"
 ok "while the program stays open, setup /S and the entry's quiet uninstall end non-zero and change nothing"
+ok "asked to close while its box was open, the program stays, its window shown"
+
+# exits CODE COMMAND...: the command ends with that code and changes nothing installed.
+exits() {
+    local expected=$1 code=0
+    shift
+    "$@" || code=$?
+    [ "$code" -eq "$expected" ] || fail "'$*' ended with $code, not $expected"
+    [ "$(installed_state)" = "$state" ] || fail "'$*' changed what is installed: $(diff <(echo "$state") <(installed_state))"
+}
+
+# A portable copy running elsewhere is not the installed one: the upgrade
+# closes only the installed program.
+portable_here=$drive/portable
+rm -rf "$portable_here"
+unzip -q -d "$portable_here" "$zip"
+wine 'C:\portable\raizes.exe' &
+portable_pid=$!
+two_windows() { [ "$(xdotool search --onlyvisible --name "$caption_pattern" | wc -l)" -ge 2 ]; }
+wait_until 20 two_windows || fail "the portable copy showed no window"
+exec_line "\"$windows_setup\" /S" || fail "setup /S beside a portable copy ended with $?"
+ended "$pid" 20 || fail "setup /S left the installed program running"
+! ended "$portable_pid" 2 || fail "setup /S closed the portable copy in C:\\portable"
+kill "$portable_pid"
+ended "$portable_pid" 10 || fail "the portable copy did not end when killed"
+ok "setup /S closes the installed program and leaves a portable copy running"
+
+# hold FILE: another program holds the file open, sharing it for reading only, until released.
+hold() {
+    held_output=$(mktemp)
+    wine "$command_line" hold "$1" 120 >"$held_output" &
+    hold_pid=$!
+    wait_until 20 grep -q held "$held_output" || fail "the file $1 could not be held"
+}
+release() {
+    kill "$hold_pid"
+    ended "$hold_pid" 10 || fail "the holding program did not end"
+    rm -f "$held_output"
+}
+state=$(installed_state)
+hold "$program"
+exits 2 exec_line "\"$windows_setup\" /S"
+release
+ok "setup /S with raizes.exe held open ends with 2, changing nothing"
+
+exits 3 exec_line "\"$windows_setup\" /S /D=\"C:\\Meus Programas\\Ração\""
+exits 3 exec_line "\"$windows_setup\" /S /D=Q:\\Raizes"
+[ ! -e "$drive/Meus Programas" ] || fail "a quoted /D made C:\\Meus Programas"
+ok "setup /S with /D quoted, or on a drive there is not, ends with 3, changing nothing"
+
+wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes' /v DisplayVersion /d 9.0.0 /f \
+    >/dev/null 2>&1 || fail "the entry's version could not be set"
+state=$(installed_state)
+exits 4 exec_line "\"$windows_setup\" /S"
+exec_line "\"$windows_setup\" /S /AllowDowngrade" || fail "setup /S /AllowDowngrade ended with $?"
+[ "$(wine "$command_line" print HKLM DisplayVersion)" = "$version" ] || fail "/AllowDowngrade did not install $version"
+ok "over a newer version, setup /S ends with 4, changing nothing; with /AllowDowngrade it installs"
 
 # The quiet uninstall ends with 0 once the program, its licence, the
 # shortcut and the entry are gone. The uninstaller and its folder go with
@@ -173,8 +237,18 @@ folder=$(folder_of HKCU) || fail "no uninstall entry in HKCU"
 ! folder_of HKLM >/dev/null || fail "a per-user install made an entry in HKLM"
 { [ ! -e "$drive/Program Files/Raizes" ] && [ ! -e "$everyone_shortcut" ]; } ||
     fail "a per-user install wrote to Program Files or to everyone's Start menu"
+ok "/S /CurrentUser installs in the user's programs folder, with the entry in HKCU"
+
+# For everyone over the user's own, whose program is held: the user's
+# install stays whole, with its entry, and none is made for everyone.
+state=$(installed_state)
+hold "$(winepath -w "$folder/raizes.exe")"
+exits 2 exec_line "\"$windows_setup\" /S /AllUsers"
+release
+! folder_of HKLM >/dev/null || fail "the refused switch made an entry in HKLM"
+ok "setup /S /AllUsers over a per-user install whose program is held ends with 2, changing nothing"
 uninstalled HKCU "$folder"
-ok "/S /CurrentUser installs in the user's programs folder, with the entry in HKCU, and uninstalls whole"
+ok "the per-user install uninstalls whole"
 
 [ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt raizes.exe " ] || fail "the zip holds $(unzip -Z1 "$zip")"
 unzip -p "$zip" raizes.exe | cmp -s - "$exe" || fail "the zip's raizes.exe is not the one built"

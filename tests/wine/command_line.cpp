@@ -3,9 +3,12 @@
 // quotes an argument with spaces, and the installer's /D= and _?= must
 // stand unquoted), or one of the program's uninstall entry's values, wait
 // for it and end with its exit code; or print a value of the entry, in
-// UTF-8 (1: no such value).
+// UTF-8 (1: no such value); or hold a file open as another program can
+// (sharing it for reading only), saying "held" once it does, for that
+// many seconds.
 // Usage: command_line.exe exec "COMMAND LINE"
 //        command_line.exe run|print HKLM|HKCU VALUE
+//        command_line.exe hold FILE SECONDS
 #include <windows.h>
 
 #include <cstdio>
@@ -39,8 +42,19 @@ int Run(std::wstring commandLine) {
     return static_cast<int>(code);
 }
 
+int Hold(const wchar_t* file, int seconds) {
+    const HANDLE held = CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (held == INVALID_HANDLE_VALUE) return 1;
+    std::puts("held");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    CloseHandle(held);
+    return 0;
+}
+
 int Usage() {
-    std::fputs("usage: command_line.exe exec \"COMMAND LINE\" | run|print HKLM|HKCU VALUE\n", stderr);
+    std::fputs("usage: command_line.exe exec \"COMMAND LINE\" | run|print HKLM|HKCU VALUE | hold FILE SECONDS\n",
+               stderr);
     return 2;
 }
 
@@ -52,6 +66,7 @@ int main() {
     if (arguments == nullptr || count < 3) return Usage();
     const std::wstring mode = arguments[1];
     if (mode == L"exec" && count == 3) return Run(arguments[2]);
+    if (mode == L"hold" && count == 4) return Hold(arguments[2], _wtoi(arguments[3]));
     if ((mode != L"run" && mode != L"print") || count != 4) return Usage();
     const HKEY root = std::wcscmp(arguments[2], L"HKCU") == 0 ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     std::wstring value;

@@ -19,12 +19,27 @@ void RegisterFormClass() {
     if (RegisterClassExW(&form) == 0) win32::ThrowLastError();
 }
 
+// Another program can post the thread a message that only the system
+// sends, with a device context or a pointer of its choosing, and the
+// thread's modal loops (a message box's) would hand it on: the thread's
+// hook empties each one as it is taken from the queue.
+LRESULT CALLBACK DropPostedDrawing(int code, WPARAM removing, LPARAM message) {
+    if (code == HC_ACTION) {
+        auto& posted = *reinterpret_cast<MSG*>(message);
+        if (win32::CarriesDrawing(posted.message)) posted.message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, removing, message);
+}
+
 }  // namespace
 
 void InitializeToolkit() {
     static bool registered = false;
     if (registered) return;
     RegisterFormClass();
+    if (SetWindowsHookExW(WH_GETMESSAGE, DropPostedDrawing, nullptr, GetCurrentThreadId()) == nullptr) {
+        win32::ThrowLastError();
+    }
     registered = true;
 }
 
@@ -57,13 +72,9 @@ void SetApplicationIcon(const String& resourceName) {
     win32::applicationIcon = win32::ToWide(resourceName);
 }
 
-// Windows knows the program by its executable. Its installer and
-// uninstaller know it is running by a mutex named after its id, which the
-// process holds until it ends.
-void SetApplicationId(const String& id) {
-    static const HANDLE running = CreateMutexW(nullptr, FALSE, (L"Local\\" + win32::ToWide(id)).c_str());
-    (void)running;
-}
+// Windows knows the program by its executable, which its installer also
+// tells a running copy by: the system holds the file while it runs.
+void SetApplicationId(const String&) {}
 void SetApplicationName(const String&) {}
 
 void RunUntilClosed(Peer& form) {
@@ -82,6 +93,12 @@ void RunUntilClosed(Peer& form) {
 }
 
 void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
+    struct Open {
+        Open() { ++win32::messageBoxesOpen; }
+        ~Open() { --win32::messageBoxesOpen; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
     MessageBoxW(GetActiveWindow(), win32::ToWide(text).c_str(), win32::ToWide(title).c_str(),
                 MB_OK | (kind == MessageKind::Error ? MB_ICONERROR : 0));
 }

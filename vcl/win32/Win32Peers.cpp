@@ -125,6 +125,25 @@ HWND CreateForm() {
 }  // namespace
 
 std::wstring applicationIcon;
+int messageBoxesOpen = 0;
+
+bool CarriesDrawing(UINT message) {
+    switch (message) {
+        case WM_ERASEBKGND:
+        case WM_PRINT:
+        case WM_PRINTCLIENT:
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC: return true;
+        default: return false;
+    }
+}
 
 HICON LoadApplicationIcon(int size) {
     if (applicationIcon.empty()) return nullptr;
@@ -511,6 +530,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     // Any program can send these messages with any handle: only the form's
     // own controls, found in its own list, are called.
     const auto control = [&] { return form->Control(reinterpret_cast<HWND>(lParam)); };
+    // Sent from another thread, which the system never does with these, a
+    // device context or pointer is another program's: none is touched.
+    if (CarriesDrawing(message) && InSendMessage()) return 0;
     switch (message) {
         case WM_COMMAND:
             // A button's click; Enter and Escape in a box send IDOK and
@@ -595,10 +617,14 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             }
             return 0;
         }
-        case WM_ENDSESSION:
-            if (wParam == FALSE) break;
-            [[fallthrough]];
         case WM_CLOSE:
+            // Refused while a box is open, whoever asks: the program would
+            // end as the user answers it, or hide behind it.
+            if (messageBoxesOpen > 0) return 0;
+            [[fallthrough]];
+        case WM_ENDSESSION:
+            // The session ends with or without the program.
+            if (message == WM_ENDSESSION && wParam == FALSE) break;
             // However the close comes, sent or posted: a message of its own
             // wakes the loop, which looks at closed only between messages.
             form->closed = true;

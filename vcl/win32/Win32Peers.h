@@ -31,6 +31,14 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // The name of the program's icon resource, once known, for every form.
 extern std::wstring applicationIcon;
 
+// Whether a message carries a device context or a pointer to drawing: the
+// system only ever sends these, from the window's own thread.
+bool CarriesDrawing(UINT message);
+
+// How many message boxes are open: while one is, no form closes at another
+// program's request (the box is the user's to answer first).
+extern int messageBoxesOpen;
+
 // The program's icon at a size in pixels, from the image of its resource
 // that fits it best, for the caller to destroy; null without one.
 HICON LoadApplicationIcon(int size);
