@@ -64,13 +64,33 @@ if [ ${#missing[@]} -gt 0 ]; then
         command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
         as_root=(sudo)
     fi
+    # apt-get, waiting while another apt holds its lock (on a fresh system,
+    # often its own first update), up to ten minutes, and saying so.
+    apt_get() {
+        local log status waited=0
+        log=$(mktemp)
+        while :; do
+            status=0
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=30 "$@" 2>&1 |
+                tee "$log" || status=$?
+            if [ "$status" -eq 0 ] || [ "$waited" -ge 600 ] ||
+                ! grep -qE 'Could not get lock|Unable to acquire|Unable to lock' "$log"; then
+                break
+            fi
+            echo "Another program is using apt; waiting for it (${waited} s so far)..."
+            sleep 10
+            waited=$((waited + 10))
+        done
+        rm -f "$log"
+        return "$status"
+    }
     echo "Installing: ${missing[*]}"
     # Wine runs 32-bit programs with 32-bit libraries.
     if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
         "${as_root[@]}" dpkg --add-architecture i386
     fi
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The web tests' driver of Chromium, from the npm registry as
