@@ -14,9 +14,23 @@ elseif(EMSCRIPTEN)
     # WebAssembly has no stack to smash nor code to overwrite: the page's own
     # rules (its Content-Security-Policy) are its hardening.
 elseif(NOT WIN32)
-    # Debian's hardening, as dpkg-buildflags gives it with hardening=+all.
-    target_compile_options(raizes_flags INTERFACE -fstack-protector-strong -fstack-clash-protection -fcf-protection
-        -Wformat -Werror=format-security $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    # Debian's hardening, as dpkg-buildflags gives it with hardening=+all:
+    # each flag the compiler takes for this target (-fcf-protection is x86's
+    # alone), and none whose setting the distribution's own flags give.
+    include(CheckCXXCompilerFlag)
+    set(given "${CMAKE_CXX_FLAGS} $ENV{CPPFLAGS}")
+    foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+        string(MAKE_C_IDENTIFIER "RAIZES_TAKES${flag}" takes)
+        check_cxx_compiler_flag(${flag} ${takes})
+        string(REGEX REPLACE "-strong$" "" setting ${flag})
+        if(${takes} AND NOT given MATCHES "${setting}")
+            target_compile_options(raizes_flags INTERFACE ${flag})
+        endif()
+    endforeach()
+    target_compile_options(raizes_flags INTERFACE -Wformat -Werror=format-security)
+    if(NOT given MATCHES "_FORTIFY_SOURCE")
+        target_compile_options(raizes_flags INTERFACE $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    endif()
     target_link_options(raizes_flags INTERFACE -pie -Wl,-z,relro -Wl,-z,now)
 elseif(WIN32)
     # The same for Windows: the stack protector and fortified calls, with
