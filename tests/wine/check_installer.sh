@@ -229,6 +229,16 @@ uninstalled() {
 uninstalled HKLM "$chosen_here"
 ok "the entry's quiet uninstall ends with 0 once the program and its entry are gone; every file, the shortcut and the key go, and nothing else"
 
+# The folders an install made above its own go with it, when it moves and
+# when it is uninstalled; the user's own stay.
+exec_line "\"$windows_setup\" /S /D=C:\\Novo Ção\\Raizes" || fail "setup /S /D=C:\\Novo Ção\\Raizes ended with $?"
+exec_line "\"$windows_setup\" /S /D=C:\\Outro\\Mais\\Raizes" || fail "the move to C:\\Outro\\Mais ended with $?"
+[ ! -e "$drive/Novo Ção" ] || fail "moving the install left C:\\Novo Ção behind: $(find "$drive/Novo Ção")"
+uninstalled HKLM "$drive/Outro/Mais/Raizes"
+wait_until 15 test ! -e "$drive/Outro" || fail "uninstalling left $(find "$drive/Outro")"
+[ -d "$(dirname "$chosen_here")" ] || fail "the user's own folder $(dirname "$chosen_here") is gone"
+ok "the folders an install made go with it when it moves and when it is uninstalled, and no other"
+
 # For the current user alone.
 exec_line "\"$windows_setup\" /S /CurrentUser" || fail "setup /S /CurrentUser ended with $?"
 folder=$(folder_of HKCU) || fail "no uninstall entry in HKCU"
