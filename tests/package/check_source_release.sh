@@ -2,7 +2,8 @@
 # The source release as a packager gets it: scripts/release.sh writes the
 # same bytes twice, with a SHA-256 that matches, exactly the files of the
 # commit under raizes-VERSION/, and the unpacked tree configures and builds
-# the release preset with no network.
+# the release preset with no network, dated by the release itself: unpacked
+# with new file times, inside another git repository.
 # Usage: check_source_release.sh SOURCE_DIR VERSION
 set -euo pipefail
 source_dir=$1
@@ -24,8 +25,13 @@ committed=$(git -C "$source_dir" ls-tree -r --name-only HEAD | sort)
 owners=$(tar -tvzf "$work/first/$name.tar.gz" | awk '{ print $2 }' | sort -u)
 [ "$owners" = "root/root" ] || fail "the release's files have owners other than root: $owners"
 
-# Built as a packager's builder does: from the unpacked tree alone, offline.
-tar -xzf "$work/first/$name.tar.gz" -C "$work"
+# Built as a packager's builder does: from the unpacked tree alone, offline,
+# here inside a packaging repository of its own, with the files' times of
+# the unpacking.
+git -C "$work" init -q
+git -C "$work" -c user.name=packager -c user.email=packager@localhost commit -q --allow-empty -m packaging \
+    --date=2001-02-03T04:05:06Z
+tar -xzf "$work/first/$name.tar.gz" -C "$work" --touch
 if [ "$(id -u)" -eq 0 ]; then offline=(unshare --net); else offline=(unshare --map-root-user --net); fi
 (
     cd "$work/$name"
@@ -33,4 +39,8 @@ if [ "$(id -u)" -eq 0 ]; then offline=(unshare --net); else offline=(unshare --m
     "${offline[@]}" cmake --build --preset release >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
 ) || fail "the unpacked release does not configure and build offline"
 [ -x "$work/$name/build/release/app/raizes" ] || fail "the unpacked release built no program"
+release_date=$(sed -n 's/^set(RAIZES_RELEASE_DATE \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
+built_date=$(cat "$work/$name/build/release/SOURCE_DATE_EPOCH")
+[ "$built_date" = "$(date -u -d "$release_date" +%s)" ] ||
+    fail "the unpacked release is dated $(date -u -d "@$built_date"), not by its release date $release_date"
 echo "ok: $name.tar.gz, $(stat -c %s "$work/first/$name.tar.gz") bytes, $(cut -d' ' -f1 "$work/first/$name.tar.gz.sha256")"
