@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from the binary itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Metric twins of Arial, which the window's labels are laid out for: Debian 12
-# has them as fonts-liberation2, Debian 13 as fonts-liberation.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# has them as fonts-liberation2 (its fonts-liberation is the older 1.07),
+# Debian 13 as fonts-liberation, where fonts-liberation2 is only a
+# transitional package, which apt would take if it came first.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2")
 # The toolkit's own texts in Portuguese, and its native Wayland client.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,22 +6,23 @@
 # tests it also installs, with npm, what package-lock.json pins.
 set -euo pipefail
 
-# Debian 12, 13 and testing name a few packages differently, and testing
+# Debian 12, 13 and testing name a few packages differently (on 13
+# pkg-config and fonts-liberation2 are only transitional), and testing
 # has no Wine: there the Windows program is built but not run.
 . /etc/os-release
 wine=(wine wine32:i386 fonts-wine)
 webkit_driver=webkit2gtk-driver
 case "${VERSION_CODENAME:-}" in
-    bookworm) liberation=fonts-liberation2 weston_dev=(libweston-10-dev) ;;
-    trixie) liberation=fonts-liberation weston_dev=(libweston-14-dev weston-dev) ;;
+    bookworm) liberation=fonts-liberation2 pkg_config=pkg-config weston_dev=(libweston-10-dev) ;;
+    trixie) liberation=fonts-liberation pkg_config=pkgconf weston_dev=(libweston-14-dev weston-dev) ;;
     *)
-        liberation=fonts-liberation weston_dev=(libweston-16-dev weston-dev)
+        liberation=fonts-liberation pkg_config=pkgconf weston_dev=(libweston-16-dev weston-dev)
         webkit_driver=webkitgtk-webdriver wine=()
         ;;
 esac
 
 run=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ "$pkg_config"
     qt6-base-dev qt6-wayland qt6-translations-l10n libfmt-dev "$liberation"
 )
 test=(

@@ -71,8 +71,8 @@ echo "ok: whatis and apropos read both NAME lines whole"
 passed=$((passed + 1))
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 "fonts-liberation2 | fonts-liberation"; do
-    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 "fonts-liberation (>= 1:2) | fonts-liberation2"; do
+    grep -qF "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "ok: Depends: $depends"
 passed=$((passed + 1))
