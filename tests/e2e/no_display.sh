@@ -38,6 +38,23 @@ for row in "${rows[@]}"; do
     echo "ok: $what"
     passed=$((passed + 1))
 done
+# A Wayland session where the toolkit has no Wayland plugin (as without
+# qt6-wayland, which the package only recommends): the sentence says what is
+# missing. The program is copied beside a qt.conf whose plugins are X11's alone.
+mkdir -p plugins/platforms
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+ln -s "$qt_plugins/platforms/libqxcb.so" plugins/platforms/
+cp "$raizes" ./raizes
+printf '[Paths]\nPlugins=%s/plugins\n' "$work" >qt.conf
+code=0
+env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR="$work/runtime" \
+    ./raizes 2>stderr || code=$?
+missing='raizes: esta sessão gráfica precisa do suporte do Qt a "wayland", que não está instalado (no Debian, o pacote qt6-wayland).'
+[ "$code" -eq 1 ] || fail "without the Wayland plugin: exit code $code, expected 1; it said: $(cat stderr)"
+[ "$(cat stderr)" = "$missing" ] || fail "without the Wayland plugin, it said: $(cat stderr)"
+echo "ok: a Wayland session without the toolkit's Wayland plugin"
+passed=$((passed + 1))
+
 # In a locale of another encoding, the sentence is in that encoding.
 mkdir locales
 localedef --quiet -i pt_BR -f ISO-8859-1 "$work/locales/pt_BR.ISO-8859-1" 2>/dev/null || true

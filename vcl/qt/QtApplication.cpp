@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTranslator>
 
@@ -43,15 +44,34 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// The platform the session asked for whose plugin the toolkit did not find
+// (a Wayland session where the toolkit's Wayland support is not installed),
+// as the toolkit said it while starting; empty if none.
+QString MissingPlatform() {
+    static const QRegularExpression missing(QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]+)")re"));
+    for (const HeldMessage& held : heldMessages) {
+        if (const QRegularExpressionMatch found = missing.match(held.text); found.hasMatch()) return found.captured(1);
+    }
+    return {};
+}
+
 // Without a display it can use the toolkit writes several lines, mostly in
 // English, then aborts and suggests a reinstall: the user reads one plain
-// sentence instead, and the program ends with 1, leaving no core.
+// sentence instead, and the program ends with 1, leaving no core. Where the
+// session's own platform has no plugin, the sentence says which, and on
+// Wayland which package brings it.
 // The sentence is written in the encoding of the user's locale, which the
 // toolkit, writing UTF-8 whatever the locale, does not do; in the C locale,
 // whose ASCII has no "ã", it stays UTF-8.
 [[noreturn]] void NoDisplay() {
+    const QString platform = MissingPlatform();
     const QString sentence =
-        QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.");
+        platform.isEmpty()
+            ? QStringLiteral("este programa precisa de uma sessão gráfica, e não conseguiu abrir nenhuma tela.")
+            : QStringLiteral("esta sessão gráfica precisa do suporte do Qt a \"%1\", que não está instalado%2.")
+                  .arg(platform, platform.startsWith(QLatin1String("wayland"))
+                                     ? QStringLiteral(" (no Debian, o pacote qt6-wayland)")
+                                     : QString());
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     QStringEncoder encoder(codeset);
