@@ -23,13 +23,17 @@ caption=$(xdotool getwindowname "$window")
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../app/desktop/org.raizes.Raizes.desktop")
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
 { [ -n "$entry_class" ] && [ "$class" = "$entry_class" ]; } || fail "WM_CLASS is '$class', the entry's StartupWMClass '$entry_class'"
-# Each image of _NET_WM_ICON: width, height, then width × height pixels,
-# 0xAARRGGBB. A point a quarter down the middle is teal in each of them.
-images=$(xprop -len 1048576 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n' |
-    awk 'w == "" { w = $1; next }
-         h == "" { h = $1; n = 0; next }
-         { if (n == int(h / 4) * w + int(w / 2)) pixel = $1
-           if (++n == w * h) { printf "%s%dx%d:%x", sep, w, h, pixel; sep = " "; w = h = "" } }')
+# Each image of _NET_WM_ICON of a window: width, height, then width × height
+# pixels, 0xAARRGGBB, as "WxH:PIXEL", the pixel a quarter down the middle.
+icon_images() {
+    xprop -len 4194304 -id "$1" -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n' |
+        awk 'w == "" { w = $1; next }
+             h == "" { h = $1; n = 0; next }
+             { if (n == int(h / 4) * w + int(w / 2)) pixel = $1
+               if (++n == w * h) { printf "%s%dx%d:%x", sep, w, h, pixel; sep = " "; w = h = "" } }'
+}
+# That point is teal in each of them.
+images=$(icon_images "$window")
 # shellcheck disable=SC2001  # a pattern that bash's own replacement cannot say
 sizes=$(sed 's/:[0-9a-f]*//g' <<<"$images")
 [ "$sizes" = "$(for size in $icon_sizes; do echo "${size}x$size"; done | paste -sd ' ')" ] ||
@@ -67,4 +71,19 @@ ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after closing the window"
 echo "ok: closing the window ends the program with 0"
-echo "5 passed, 0 failed"
+
+# On a display scaled ten times the toolkit asks for icons ten times as
+# large: the window gets its images no larger than the largest drawn.
+QT_SCALE_FACTOR=10 "$raizes" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
+    fail "at a scale of 10 the program showed no window"
+largest=$(tr ' ' '\n' <<<"$icon_sizes" | sort -n | tail -1)
+wait_until 10 test -n "$(icon_images "$window")" || fail "at a scale of 10 the window has no icon"
+images=$(icon_images "$window")
+! tr ' ' '\n' <<<"$images" | awk -F'[x:]' -v most="$largest" '$1 > most || $2 > most' | grep -q . ||
+    fail "at a scale of 10 the window's icon has the images '$images'"
+"$close_window" "$window"
+ended "$pid" || fail "the program at a scale of 10 did not end after its window closed"
+echo "ok: at a scale of 10 the window's icon has its images, none over ${largest}×$largest"
+echo "6 passed, 0 failed"

@@ -66,14 +66,17 @@ public:
         return sizes;
     }
 
-    // The smallest image at least as wide as asked, or else the largest,
-    // scaled to the size asked when it is not that size.
+    // The smallest image at least as wide as asked, scaled down to the size
+    // asked; or else the largest as it is. The toolkit asks for its sizes
+    // times the display's scale, which can be any: scaled up, a window's
+    // icon at a scale of 40 took 1.9 GB, and its images grew past what the
+    // X server takes in one request.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         if (images_.empty() || size.isEmpty()) return {};
         const auto fits = std::find_if(images_.begin(), images_.end(),
                                        [&](const Image& image) { return image.size.width() >= size.width(); });
-        const Image& chosen = fits != images_.end() ? *fits : images_.back();
-        QPixmap pixmap = QPixmap::fromImage(LoadPixelImage(chosen.path));
+        if (fits == images_.end()) return QPixmap::fromImage(LoadPixelImage(images_.back().path));
+        QPixmap pixmap = QPixmap::fromImage(LoadPixelImage(fits->path));
         if (pixmap.size() != size) pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return pixmap;
     }
