@@ -1,13 +1,17 @@
 // The window on a machine that has none of the faces its description
 // names, run with a font configuration of three faces (a monospaced, a
 // serif and a sans-serif one) and no alias rules: every control must be
-// drawn in the sans-serif face, and every caption must fit.
+// drawn in the sans-serif face, and every caption must fit; so must a
+// message box's text, where the desktop's default face is the monospaced one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include "../support/WindowDriver.h"
 
 #include <ui/Unit1.h>
 
@@ -31,6 +35,24 @@ TEST(FaceFallbackTest, EveryControlIsDrawnInTheSansSerifFace) {
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(caption), room) << name.toStdString();
     }
     EXPECT_EQ(controls, 13);
+    Application->Terminate();
+}
+
+TEST(FaceFallbackTest, AMessageBoxIsWrittenInTheSansSerifFace) {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    ASSERT_TRUE(QFontInfo(QApplication::font()).fixedPitch()) << "the configuration's default face is not monospaced";
+    const WindowDriver window("Form1");
+    QStringList faces;
+    const auto messages =
+        AnswerMessages([&] { window.Click("Button3"); },
+                       [&](const SeenMessage&) {
+                           for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
+                               if (!label->text().isEmpty()) faces.push_back(QFontInfo(label->font()).family());
+                           }
+                       });
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(faces.join(", ").toStdString(), "Liberation Sans");
     Application->Terminate();
 }
 

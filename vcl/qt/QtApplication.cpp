@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -208,6 +209,14 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
         QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, qt::ToQString(title),
                         qt::ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        // The desktop's face, unless the fonts' configuration makes that a
+        // monospaced one (as where only the package's own fonts are there).
+        if (QFontInfo(box.font()).fixedPitch()) {
+            QFont font = box.font();
+            font.setFamilies(qt::ProportionalFaces());
+            font.setStyleHint(QFont::SansSerif);
+            box.setFont(font);
+        }
         // A screen reader reads the message again when asked where it is, and
         // Tab reaches the text itself, for reading it piece by piece.
         box.setAccessibleDescription(qt::ToQString(text));

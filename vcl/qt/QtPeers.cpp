@@ -57,15 +57,21 @@ TRgb ToRgb(const QColor& color) {
             static_cast<std::uint8_t>(color.blue())};
 }
 
+}  // namespace
+
+QStringList ProportionalFaces() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Noto Sans")};
+}
+
+namespace {
+
 // The described face, and where it is missing a proportional sans-serif
-// one, as the desktop faces that descriptions name are: the metric twin of
-// Arial first, then faces most machines have, then the sans-serif face
-// the fonts' configuration knows, if any. Left to itself, fontconfig may
-// give a missing face any face at all, even a monospaced one.
+// one, as the desktop faces that descriptions name are, then the
+// sans-serif face the fonts' configuration knows, if any.
 QFont ToQFont(const TFont& font) {
     QFont result;
-    result.setFamilies({ToQString(font.Name), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                        QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+    result.setFamilies(QStringList{ToQString(font.Name)} + ProportionalFaces());
     result.setStyleHint(QFont::SansSerif);
     if (font.Height < 0) {
         result.setPixelSize(-font.Height);

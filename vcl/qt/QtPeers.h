@@ -26,6 +26,11 @@ protected:
 // layer's own, which answers every offset and boundary they ask for.
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object);
 
+// Proportional sans-serif faces most machines have, the metric twin of
+// Arial first: where a face is missing, fontconfig may give any face at
+// all in its place, even a monospaced one.
+QStringList ProportionalFaces();
+
 // Calls back when the desktop's palette changes, as it does with its theme.
 class PaletteWatch : public QObject {
 public:
