@@ -42,8 +42,11 @@ done
 # qt6-wayland, which the package only recommends): the sentence says what is
 # missing. The program is copied beside a qt.conf whose plugins are X11's alone.
 mkdir -p plugins/platforms
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
-ln -s "$qt_plugins/platforms/libqxcb.so" plugins/platforms/
+# The toolkit's plugins are beside its libraries, in qt6/plugins.
+qt_core=$(ldd "$raizes" | awk '/libQt6Core\.so/ { print $3 }')
+xcb_plugin=$(dirname "$qt_core")/qt6/plugins/platforms/libqxcb.so
+[ -f "$xcb_plugin" ] || fail "the toolkit's X11 plugin is not at $xcb_plugin"
+ln -s "$xcb_plugin" plugins/platforms/
 cp "$raizes" ./raizes
 printf '[Paths]\nPlugins=%s/plugins\n' "$work" >qt.conf
 code=0
