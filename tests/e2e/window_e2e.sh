@@ -79,7 +79,8 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
     fail "at a scale of 10 the program showed no window"
 largest=$(tr ' ' '\n' <<<"$icon_sizes" | sort -n | tail -1)
-wait_until 10 test -n "$(icon_images "$window")" || fail "at a scale of 10 the window has no icon"
+has_icon() { [ -n "$(icon_images "$window")" ]; }
+wait_until 10 has_icon || fail "at a scale of 10 the window has no icon"
 images=$(icon_images "$window")
 ! tr ' ' '\n' <<<"$images" | awk -F'[x:]' -v most="$largest" '$1 > most || $2 > most' | grep -q . ||
     fail "at a scale of 10 the window's icon has the images '$images'"
