@@ -144,8 +144,10 @@ await row({folders: {'/': A.folder}, redirectIndex: true}, async (page, browser,
 await row({folders: {'/': A.folder}}, async (page, browser, host) => {
     const sent = [];
     host.onSend(name => sent.push(name));
-    check(await kept(page, host.origin + '/') && sent.some(name => name.endsWith('.gz')) &&
-        !sent.some(name => name.endsWith('.wasm')), `from a plain host, only the compressed code is fetched: ${sent}`);
+    const isKept = await kept(page, host.origin + '/');
+    const compressedOnly = sent.some(name => name.endsWith('.gz')) && !sent.some(name => name.endsWith('.wasm'));
+    check(isKept && compressedOnly,
+        `from a plain host, only the compressed code is fetched${compressedOnly ? '' : `: ${sent}`}`);
     await host.stop();
     await opens(page, host.origin + '/', 'A', 'from a plain host, ended');
 });

@@ -176,17 +176,18 @@ TEST_P(ForgedDrawing, LeavesTheContextAlone) {
     const auto wParam = reinterpret_cast<WPARAM>(dc);
     if (test.sent) {
         std::atomic<bool> done = false;
+        LRESULT answered = 0;
         std::thread other([&] {
             DWORD_PTR result = 0;
-            SendMessageTimeoutW(form, test.message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+            answered = SendMessageTimeoutW(form, test.message, wParam, lParam, SMTO_NORMAL, 5000, &result);
             done = true;
         });
-        for (int i = 0; i < 600 && !done; ++i) {
+        while (!done) {
             Pump();
             Sleep(10);
         }
         other.join();
-        ASSERT_TRUE(done) << "the form did not answer within 6 s";
+        ASSERT_NE(answered, 0) << "the form did not answer within 5 s";
     } else {
         PostMessageW(form, test.message, wParam, lParam);
         Pump();

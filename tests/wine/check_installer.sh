@@ -138,26 +138,6 @@ cmp -s "$chosen_here/raizes.exe" "$exe" || fail "after the upgrade, raizes.exe i
 ! folder_of HKCU >/dev/null || fail "the upgrade made a second entry, in HKCU"
 ok "/S over the running program closes it and upgrades it where it is: one copy, one entry"
 
-# A program that does not close, as with a box open, stops the installer
-# and the entry's quiet uninstall, which end non-zero, changing nothing.
-start_program
-open_help
-state=$(installed_state)
-refused() {
-    local code=0
-    "$@" || code=$?
-    [ "$code" -ne 0 ] || fail "'$*' ended with 0 while the program kept running"
-    [ "$(installed_state)" = "$state" ] || fail "'$*' changed what is installed: $(diff <(echo "$state") <(installed_state))"
-}
-refused exec_line "\"$windows_setup\" /S"
-refused run_entry HKLM QuietUninstallString
-press_return_in "$help"
-wait_until 10 message_box_closed || fail "the box did not close"
-! ended "$pid" 2 || fail "the program, asked to close while its box was open, ended once the box closed"
-xdotool search --onlyvisible --name "$caption_pattern" >/dev/null || fail "the program's window is gone"
-ok "while the program stays open, setup /S and the entry's quiet uninstall end non-zero and change nothing"
-ok "asked to close while its box was open, the program stays, its window shown"
-
 # exits CODE COMMAND...: the command ends with that code and changes nothing installed.
 exits() {
     local expected=$1 code=0
@@ -166,6 +146,20 @@ exits() {
     [ "$code" -eq "$expected" ] || fail "'$*' ended with $code, not $expected"
     [ "$(installed_state)" = "$state" ] || fail "'$*' changed what is installed: $(diff <(echo "$state") <(installed_state))"
 }
+
+# A program that does not close, as with a box open, stops the installer
+# and the entry's quiet uninstall, which end with 2, changing nothing.
+start_program
+open_help
+state=$(installed_state)
+exits 2 exec_line "\"$windows_setup\" /S"
+exits 2 run_entry HKLM QuietUninstallString
+press_return_in "$help"
+wait_until 10 message_box_closed || fail "the box did not close"
+! ended "$pid" 2 || fail "the program, asked to close while its box was open, ended once the box closed"
+xdotool search --onlyvisible --name "$caption_pattern" >/dev/null || fail "the program's window is gone"
+ok "while the program stays open, setup /S and the entry's quiet uninstall end with 2 and change nothing"
+ok "asked to close while its box was open, the program stays, its window shown"
 
 # A portable copy running elsewhere is not the installed one: the upgrade
 # closes only the installed program.

@@ -31,11 +31,11 @@ if (!Module['instantiateWasm']) {
                 return response.arrayBuffer();
             }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
         };
-        const preloaded = preload && typeof DecompressionStream === 'function' ?
+        const loaded = preload && typeof DecompressionStream === 'function' ?
             fetch(preload.href, {credentials: 'same-origin'}).then(vclUnpacked).then(function (response) {
                 return WebAssembly.instantiateStreaming(response, imports);
-            }) : asItIs();
-        preloaded.catch(asItIs).then(function (result) {
+            }).catch(asItIs) : asItIs();
+        loaded.then(function (result) {
             receiveInstance(result['instance'], result['module']);
         }, abort);
         return {};
