@@ -20,22 +20,18 @@ Module['onRuntimeInitialized'] = function () {
 // The program's code as the page preloads it (its link of type
 // application/wasm), most often compressed: a host that compresses
 // nothing still sends a third of it, and the browser unpacks it as it
-// arrives. A host that unpacked it on the way, a browser that cannot
-// unpack, or a page without the link get the code as it is.
-if (!Module['instantiateWasm']) {
+// arrives. A host that unpacked it on the way gets it as it is; a host
+// that refuses it, the plain file the link names in data-plain. A browser
+// that cannot unpack, or a page without the link, leaves the loading to
+// the runner.
+const vclPreloaded = !Module['instantiateWasm'] && typeof DecompressionStream === 'function' &&
+    document.querySelector('link[rel="preload"][as="fetch"][type="application/wasm"][data-plain]');
+if (vclPreloaded) {
     Module['instantiateWasm'] = function (imports, receiveInstance) {
-        const preload = document.querySelector('link[rel="preload"][as="fetch"][type="application/wasm"]');
-        const asItIs = function () {
-            return fetch(wasmBinaryFile, {credentials: 'same-origin'}).then(function (response) {
-                if (!response.ok) throw new Error(wasmBinaryFile + ': HTTP ' + response.status);
-                return response.arrayBuffer();
-            }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-        };
-        const loaded = preload && typeof DecompressionStream === 'function' ?
-            fetch(preload.href, {credentials: 'same-origin'}).then(vclUnpacked).then(function (response) {
-                return WebAssembly.instantiateStreaming(response, imports);
-            }).catch(asItIs) : asItIs();
-        loaded.then(function (result) {
+        const compiled = function (response) { return WebAssembly.instantiateStreaming(response, imports); };
+        fetch(vclPreloaded.href, {credentials: 'same-origin'}).then(vclUnpacked).then(compiled).catch(function () {
+            return fetch(vclPreloaded.dataset['plain'], {credentials: 'same-origin'}).then(vclUnpacked).then(compiled);
+        }).then(function (result) {
             receiveInstance(result['instance'], result['module']);
         }, abort);
         return {};
