@@ -34,9 +34,10 @@ test=(
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 "${wine[@]}" nsis icoutils zip unzip
-    # The program for the web, Node.js that writes its window into its page,
-    # and the browser engines its tests run in.
-    emscripten nodejs chromium firefox-esr "$webkit_driver"
+    # The program for the web and the minifier of its script, Node.js that
+    # writes its window into its page, and the browser engines its tests
+    # run in.
+    emscripten terser nodejs chromium firefox-esr "$webkit_driver"
     # A real web server that the site's tests serve it with.
     nginx
 )

@@ -157,7 +157,7 @@ const windowHtml = light.document.getElementById('vcl-screen').children.map(node
     '\n' + light.document.body.children.filter(node => node.id !== 'vcl-screen')
     .map(node => html(node, numbers)).join('\n');
 
-let rules = '\n/* The program\'s first window, as it draws it, until it runs. */\n';
+let rules = '\n';
 let darkRules = '';
 light.VclWeb.nodes.forEach((node, number) => {
     if (!node) return;
@@ -171,4 +171,8 @@ if (darkRules) rules += `@media (prefers-color-scheme: dark) {\n${darkRules}}\n`
 const template = fs.readFileSync(pageIn, 'utf8');
 if (!template.includes('<!-- window -->')) throw new Error(`${pageIn} has no <!-- window --> for the window`);
 fs.writeFileSync(pageOut, template.replace('<!-- window -->', windowHtml));
-fs.writeFileSync(styleOut, stylesIn.map(style => fs.readFileSync(style, 'utf8')).join('\n') + rules);
+// The style sheet without its comments and indentation, which a host that
+// compresses nothing would send on the page's way to its first frame; then
+// the program's first window, as it draws it, until it runs.
+const compact = style => style.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s+/gm, '');
+fs.writeFileSync(styleOut, compact(stylesIn.map(style => fs.readFileSync(style, 'utf8')).join('\n')) + rules);
