@@ -543,10 +543,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             }
             break;
         case DM_GETDEFID:
-            // Enter clicks the focused button, as Space does; in a box it starts
-            // nothing, since the form has no default button.
+            // Enter clicks the focused push button, as Space does; in a box or
+            // on a button of another kind (a check box) it starts nothing, since
+            // the form has no default button.
             if (const HWND focus = GetFocus();
-                focus != nullptr && form->Control(focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+                focus != nullptr && form->Control(focus) &&
+                (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
                 return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
             }
             return 0;
