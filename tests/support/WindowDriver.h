@@ -93,7 +93,8 @@ public:
     void Type(const std::string& box, const std::string& text) const;
     // Types keys into the control that has the focus, as they come.
     void TypeKeys(const std::string& text) const;
-    void Click(const std::string& button) const;
+    // Clicks the control in its middle.
+    void Click(const std::string& control) const;
     // Clicks the button as a screen reader's action does, leaving the focus where it is.
     void Activate(const std::string& button) const;
     void Focus(const std::string& control) const;

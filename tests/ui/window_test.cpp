@@ -363,6 +363,16 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, TypingTest,
                                                     "Edit2"}),
                          RowName());
 
+// A click puts the caret where it lands, past the end of a short text:
+// what the user types then goes after it.
+TEST_F(WindowTest, AClickIntoABoxPutsTheCaretWhereItLands) {
+    window->Focus("Button1");
+    window->Click("Edit2");
+    ASSERT_EQ(window->Focused(), "Edit2");
+    window->TypeKeys("7");
+    EXPECT_EQ(window->Text("Edit2"), "B7");
+}
+
 // A command that shows a message, on a fresh window.
 struct MessageCommand {
     const char* name;

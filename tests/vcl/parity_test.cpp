@@ -1,7 +1,8 @@
 // What the description can say of a control that the program's own window
 // does not use, read back through the toolkit on every backend: a control's
 // own colours, a system colour of its own, the place in the tab order of one
-// without a TabOrder, and a caption wider than its control.
+// without a TabOrder, and a caption wider than its control; and a control
+// the program adds itself.
 #include <gtest/gtest.h>
 
 #include "FormLoader.h"
@@ -104,6 +105,18 @@ TEST_F(ParityTest, AControlHasItsOwnColours) {
 TEST_F(ParityTest, AControlGivenASystemColourHasItsFace) {
     window->Focus("Edit3");
     EXPECT_EQ(window->Colours("Label2").background, window->Colours("Edit2").background);
+}
+
+// A control made in code and named before it is on its form, as a program
+// may add one: screen readers hear the name once the form has it.
+TEST_F(ParityTest, AControlNamedBeforeItIsPlacedIsHeardByThatName) {
+    if (!WindowDriver::CarriesGivenNames()) GTEST_SKIP() << "the accessibility interface here drops given names";
+    TEdit& box = form->MakeComponent<TEdit>();
+    box.SetName("Edit9");
+    box.SetAccessibleName("Coeficiente D");
+    box.SetBounds(80, 80, 60, 21);
+    box.SetParent(form.get());
+    EXPECT_EQ(window->AccessibleName("Edit9"), "Coeficiente D");
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ void WindowDriver::TypeKeys(const std::string& text) const {
     QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
 }
 
-void WindowDriver::Click(const std::string& button) const {
-    QTest::mouseClick(&native_->Find(button), Qt::LeftButton);
+void WindowDriver::Click(const std::string& control) const {
+    QTest::mouseClick(&native_->Find(control), Qt::LeftButton);
 }
 
 void WindowDriver::Activate(const std::string& button) const {

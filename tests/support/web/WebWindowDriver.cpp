@@ -171,10 +171,10 @@ void WindowDriver::TypeKeys(const std::string& text) const {
     Input("type", text);
 }
 
-void WindowDriver::Click(const std::string& button) const {
+void WindowDriver::Click(const std::string& control) const {
     native_->Select();
     int point[2] = {};
-    vcl_test_middle(button.c_str(), point);
+    vcl_test_middle(control.c_str(), point);
     Input("click", "", point[0], point[1]);
 }
 

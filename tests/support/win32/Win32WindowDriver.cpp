@@ -222,8 +222,19 @@ void WindowDriver::TypeKeys(const std::string& text) const {
     }
 }
 
-void WindowDriver::Click(const std::string& button) const {
-    SendMessageW(native_->Find(button), BM_CLICK, 0, 0);
+// A button as its click from the mouse reaches it; any other control by the
+// mouse itself, pressed and let go in its middle.
+void WindowDriver::Click(const std::string& control) const {
+    const HWND handle = native_->Find(control);
+    if (SendMessageW(handle, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) {
+        SendMessageW(handle, BM_CLICK, 0, 0);
+        return;
+    }
+    RECT client{};
+    GetClientRect(handle, &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(handle, WM_LBUTTONUP, 0, middle);
 }
 
 void WindowDriver::Activate(const std::string& button) const {
