@@ -58,15 +58,28 @@ async function hostHeaders(name, server) {
     const frame = origin => `<!doctype html><iframe src="${origin}/"></iframe>`;
     const other = await serve(site, {'plain.html': frame(plain.origin), 'host.html': frame(server.origin)});
     const browser = await launch();
-    // Whether the window shows inside that page of another origin's, which frames the site.
+    // How that page of another origin's, which frames the site, shows it:
+    // 'shown' once the window runs in the frame; 'refused' where the browser
+    // put its error page in place of a site that answered; else what failed.
     const framed = async name => {
         const page = await browser.newPage();
-        await page.goto(`${other.origin}/${name}`);
+        let answered = 'no answer';
+        page.on('response', response => {
+            if (response.frame() !== page.mainFrame() && response.request().isNavigationRequest()) {
+                answered = `HTTP ${response.status()}`;
+            }
+        });
+        await page.goto(`${other.origin}/${name}`, {waitUntil: 'load'});
         const inside = page.frames().find(candidate => candidate !== page.mainFrame());
-        const shown = inside !== undefined && await inside.waitForSelector(RUNNING, {timeout: 5000})
-            .then(() => true, () => false);
+        let how = 'no frame';
+        if (inside?.url().startsWith('chrome-error:')) {
+            how = answered === 'HTTP 200' ? 'refused' : `not loaded (${answered})`;
+        } else if (inside) {
+            how = await inside.waitForSelector(RUNNING, {timeout: 10000})
+                .then(() => 'shown', () => 'loaded, its window never running');
+        }
         await page.close();
-        return shown;
+        return how;
     };
     try {
         const page = await browser.newPage();
@@ -76,9 +89,12 @@ async function hostHeaders(name, server) {
             .every(entry => entry.encodedBodySize < entry.decodedBodySize / 2));
         check(await calculates(wrap(page)) && compressed,
             `served by ${name} with the headers a host should send, the site calculates, its script compressed`);
-        check(await framed('plain.html'),
-            'served without them, as any static host does, it shows inside another site\'s frame');
-        check(!await framed('host.html'), `served by ${name}, it refuses to show inside another site's frame`);
+        const withoutHeaders = await framed('plain.html');
+        check(withoutHeaders === 'shown',
+            `served without them, as any static host does, it shows inside another site's frame: ${withoutHeaders}`);
+        const withHeaders = await framed('host.html');
+        check(withHeaders === 'refused',
+            `served by ${name}, it refuses to show inside another site's frame: ${withHeaders}`);
     } finally {
         await browser.close();
         other.close();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <ostream>
 #include <thread>
 
@@ -182,10 +183,13 @@ TEST_P(ForgedDrawing, LeavesTheContextAlone) {
             answered = SendMessageTimeoutW(form, test.message, wParam, lParam, SMTO_NORMAL, 5000, &result);
             done = true;
         });
-        while (!done) {
+        // The call gives up by itself after 5 s; the loop waits twice that.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
             Pump();
             Sleep(10);
         }
+        EXPECT_TRUE(done) << "the sending thread had no answer within 10 s";
         other.join();
         ASSERT_NE(answered, 0) << "the form did not answer within 5 s";
     } else {
@@ -233,13 +237,16 @@ TEST_P(ClosingTest, EndsTheEventLoop) {
     Application->CreateForm(Form1);
     const HWND form = FindWindowW(vcl::win32::kFormClass, nullptr);
     ASSERT_NE(form, nullptr);
-    // From another thread, as from another program, once the loop runs.
-    std::thread other([form, close = GetParam().close] {
-        while (!IsWindowVisible(form)) Sleep(10);
+    // From another thread, as from another program, once the loop has shown
+    // the form, or after 10 s in any case.
+    std::atomic<bool> shown = false;
+    std::thread other([form, close = GetParam().close, &shown] {
+        for (int waited = 0; !(shown = IsWindowVisible(form) != FALSE) && waited < 10000; waited += 10) Sleep(10);
         close(form);
     });
     Application->Run();  // the test's time limit fails it if the loop never ends
     other.join();
+    EXPECT_TRUE(shown) << "the form was not shown within 10 s";
     EXPECT_EQ(Form1, nullptr);
 }
 
