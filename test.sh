@@ -6,15 +6,26 @@
 # CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Each stage's time, when it ends, and all of them at the end.
+times=()
+stage_start=$SECONDS
+took() {
+    times+=("$1 $((SECONDS - stage_start)) s")
+    echo "== $1 took $((SECONDS - stage_start)) s"
+    stage_start=$SECONDS
+}
 scripts/setup.sh test
+took setup
 echo "== lint"
 scripts/lint.sh
+took lint
 
 CTEST_PARALLEL_LEVEL=$(nproc)
 export CTEST_PARALLEL_LEVEL
 for preset in release sanitize fuzz web; do
     echo "== $preset"
     cmake --workflow --preset "$preset"
+    took "$preset"
 done
 
 # The Windows tests run under Wine, one at a time: windows of tests side by
@@ -26,3 +37,6 @@ if command -v wine >/dev/null; then
 else
     echo "== windows: built; its tests skipped, as this Debian has no Wine"
 fi
+took windows
+summary=$(printf '%s, ' "${times[@]}")
+echo "== stages: ${summary%, }"
