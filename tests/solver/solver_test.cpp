@@ -12,6 +12,8 @@
 
 namespace {
 
+using table::PrintTo;
+
 constexpr float kUntouched = 123.25f;
 
 WorkingValues Untouched() {
@@ -85,10 +87,6 @@ struct Parse {
     std::string text;
     std::int32_t expected;
 };
-
-void PrintTo(const Parse& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class ParseCoefficientTest : public ::testing::TestWithParam<Parse> {};
 

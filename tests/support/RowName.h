@@ -4,7 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+namespace table {
+
+// A row prints as its name in the test's output. A test file takes this
+// into its own namespace (using table::PrintTo), where the framework looks
+// for a printer of its rows, and prefers it to its own as the more
+// constrained.
+template <class Row>
+requires requires(const Row& row, std::ostream& out) {
+    out << row.name;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+}  // namespace table
 
 // The last argument of INSTANTIATE_TEST_SUITE_P.
 struct RowName {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using table::PrintTo;
+
 using Texts = std::vector<std::string>;
 const Texts kBoxes = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 
@@ -72,10 +74,6 @@ struct Calculation {
     Texts whileOpen;      // the five boxes while the message is open
     Texts after;
 };
-
-void PrintTo(const Calculation& calculation, std::ostream* out) {
-    *out << calculation.name;
-}
 
 class CalculateTest : public WindowTest, public ::testing::WithParamInterface<Calculation> {};
 
@@ -171,10 +169,6 @@ struct DescribedControl {
     NativeFont font;
     TFontCharset charset;
 };
-
-void PrintTo(const DescribedControl& control, std::ostream* out) {
-    *out << control.name;
-}
 
 class ControlTest : public WindowTest, public ::testing::WithParamInterface<DescribedControl> {};
 
@@ -292,10 +286,6 @@ struct ClickingKey {
     Key key;
 };
 
-void PrintTo(const ClickingKey& key, std::ostream* out) {
-    *out << key.name;
-}
-
 class KeyTest : public WindowTest, public ::testing::WithParamInterface<ClickingKey> {};
 
 TEST_P(KeyTest, ClicksTheFocusedButton) {
@@ -331,10 +321,6 @@ struct Reaching {
     void (*reach)(const WindowDriver&);
     std::string box;
 };
-
-void PrintTo(const Reaching& reaching, std::ostream* out) {
-    *out << reaching.name;
-}
 
 class TypingTest : public WindowTest, public ::testing::WithParamInterface<Reaching> {};
 
@@ -380,10 +366,6 @@ struct MessageCommand {
     std::string button, message;
 };
 
-void PrintTo(const MessageCommand& command, std::ostream* out) {
-    *out << command.name;
-}
-
 class FocusTest : public WindowTest, public ::testing::WithParamInterface<MessageCommand> {};
 
 TEST_P(FocusTest, ComesBackAfterTheMessage) {
@@ -425,10 +407,6 @@ struct OpenBox {
     std::string button;
     Texts after;
 };
-
-void PrintTo(const OpenBox& box, std::ostream* out) {
-    *out << box.name;
-}
 
 class OverlapTest : public WindowTest, public ::testing::WithParamInterface<OpenBox> {};
 
@@ -545,10 +523,6 @@ struct Palette {
     DesktopTheme theme;
     Rgb labels;
 };
-
-void PrintTo(const Palette& palette, std::ostream* out) {
-    *out << palette.name;
-}
 
 class PaletteTest : public WindowTest, public ::testing::WithParamInterface<Palette> {
 protected:

@@ -11,6 +11,7 @@
 
 namespace {
 
+using table::PrintTo;
 using vcl::FormValue;
 
 TEST(FormReader, ReadsEveryKindOfValue) {
@@ -82,10 +83,6 @@ struct Fault {
     String text;
     const char* message;  // nullptr: the description loads
 };
-
-void PrintTo(const Fault& fault, std::ostream* out) {
-    *out << fault.name;
-}
 
 class FormLoaderFault : public ::testing::TestWithParam<Fault> {
 protected:

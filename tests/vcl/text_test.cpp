@@ -19,6 +19,8 @@
 
 namespace {
 
+using table::PrintTo;
+
 TEST(Cp1252, EveryByteGoesToUnicodeAndBack) {
     for (int byte = 0; byte < 256; ++byte) {
         const String text(1, static_cast<char>(byte));
@@ -31,10 +33,6 @@ struct Encoded {
     String bytes;
     std::u16string unicode;
 };
-
-void PrintTo(const Encoded& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class Cp1252Test : public ::testing::TestWithParam<Encoded> {};
 

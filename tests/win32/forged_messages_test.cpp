@@ -18,6 +18,8 @@
 
 namespace {
 
+using table::PrintTo;
+
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -114,10 +116,6 @@ struct DpiMessage {
     enum { Null, Garbage, Valid } rectangle;
 };
 
-void PrintTo(const DpiMessage& message, std::ostream* out) {
-    *out << message.name;
-}
-
 class ForgedDpi : public ForgedMessages, public ::testing::WithParamInterface<DpiMessage> {};
 
 // The system's DPI here stays 96: no posted message changes the window.
@@ -152,10 +150,6 @@ struct DrawingMessage {
     LPARAM flags;            // lParam otherwise
     bool sent;               // sent from another thread, else posted
 };
-
-void PrintTo(const DrawingMessage& message, std::ostream* out) {
-    *out << message.name;
-}
 
 class ForgedDrawing : public ForgedMessages, public ::testing::WithParamInterface<DrawingMessage> {};
 
@@ -225,10 +219,6 @@ struct Closing {
     const char* name;
     void (*close)(HWND form);
 };
-
-void PrintTo(const Closing& closing, std::ostream* out) {
-    *out << closing.name;
-}
 
 class ClosingTest : public ::testing::TestWithParam<Closing> {};
 
