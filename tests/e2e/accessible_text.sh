@@ -11,10 +11,7 @@ source "$here/xvfb.sh"
 
 source "$here/atspi.sh"
 
-"$raizes" 2>/dev/null &
-pid=$!
-at_exit 'kill $pid 2>/dev/null'
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern")
+start_raizes "$raizes"
 # Debian's Python, which has the AT-SPI bindings; it leaves no bytecode in the tree.
 /usr/bin/python3 -B "$here/accessible_text.py" "$xvfb_dir/query" || fail "no answer to $(cat "$xvfb_dir/query")"
 

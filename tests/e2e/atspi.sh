@@ -1,5 +1,6 @@
 # shellcheck shell=bash disable=SC2154,SC2034
-# (xvfb.sh sets xvfb_dir; the cleanups given to at_exit use bus_pid and launcher)
+# (xvfb.sh sets xvfb_dir; the cleanups given to at_exit use bus_pid, launcher
+# and pid; start_raizes sets pid and window for its caller)
 # Sourced after xvfb.sh: starts a private D-Bus session and the AT-SPI
 # registry, as a desktop with a screen reader has them, and turns
 # accessibility on as a screen reader does when it starts.
@@ -19,3 +20,11 @@ accessibility_on() {
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1
 }
 wait_until 5 accessibility_on || true
+
+# Starts the program on that bus and waits for its window: sets pid and window.
+start_raizes() {
+    "$1" 2>/dev/null &
+    pid=$!
+    at_exit 'kill $pid 2>/dev/null'
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern")
+}

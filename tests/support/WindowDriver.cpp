@@ -82,3 +82,22 @@ double Contrast(const Rgb& a, const Rgb& b) {
     if (Alike(seen, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << seen << " is not near " << expected;
 }
+
+std::vector<std::string> TabWalk(const WindowDriver& window, int count) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < count; ++i) {
+        visited.push_back(window.Focused());
+        window.Press(Key::Tab);
+    }
+    return visited;
+}
+
+std::vector<SeenMessage> EnterAndEscapeIn(const WindowDriver& window, const std::vector<std::string>& boxes) {
+    return AnswerMessages([&] {
+        for (const std::string& box : boxes) {
+            window.Focus(box);
+            window.Press(Key::Enter);
+            window.Press(Key::Escape);
+        }
+    });
+}

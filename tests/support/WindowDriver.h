@@ -126,6 +126,13 @@ struct DesktopTheme {
     Rgb window, windowText, buttonFace, buttonText;
 };
 
+// The controls the focus is on in turn, count of them, from where it is,
+// with Tab pressed after each.
+std::vector<std::string> TabWalk(const WindowDriver& window, int count);
+
+// Enter, then Escape, in each box in turn: the message boxes they opened.
+std::vector<SeenMessage> EnterAndEscapeIn(const WindowDriver& window, const std::vector<std::string>& boxes);
+
 // Gives the desktop a theme, as its settings would; returns the one before.
 DesktopTheme SetDesktopTheme(const DesktopTheme& theme);
 // Whether the test can (a page cannot set the browser's system colours).

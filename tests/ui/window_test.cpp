@@ -259,23 +259,12 @@ TEST_F(WindowTest, TheRootsAreAnnouncedWhereTheyAppear) {
 
 TEST_F(WindowTest, TabVisitsTheBoxesThenTheButtons) {
     window->Focus("Edit1");
-    Texts visited;
-    for (int i = 0; i < 9; ++i) {
-        visited.push_back(window->Focused());
-        window->Press(Key::Tab);
-    }
-    EXPECT_EQ(visited, Texts({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1", "Button2", "Button3", "Edit1"}));
+    EXPECT_EQ(TabWalk(*window, 9),
+              Texts({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1", "Button2", "Button3", "Edit1"}));
 }
 
 TEST_F(WindowTest, EnterAndEscapeInABoxStartNothing) {
-    const auto messages = AnswerMessages([&] {
-        for (const std::string& box : kBoxes) {
-            window->Focus(box);
-            window->Press(Key::Enter);
-            window->Press(Key::Escape);
-        }
-    });
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(EnterAndEscapeIn(*window, kBoxes).empty());
     EXPECT_EQ(BoxTexts(), Texts({"A", "B", "C", "", ""}));
     EXPECT_TRUE(AnyWindowVisible());
 }

@@ -123,12 +123,7 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
 
 TEST_F(FormTest, TabFollowsTabOrderAndSkipsLabels) {
     driver->Focus("Edit2");
-    std::vector<std::string> visited;
-    for (int i = 0; i < 5; ++i) {
-        visited.push_back(driver->Focused());
-        driver->Press(Key::Tab);
-    }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Edit2", "Edit1", "Button1", "Button2", "Edit2"}));
+    EXPECT_EQ(TabWalk(*driver, 5), (std::vector<std::string>{"Edit2", "Edit1", "Button1", "Button2", "Edit2"}));
 }
 
 TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
@@ -138,14 +133,7 @@ TEST_F(FormTest, AClickReachesItsHandlerWithTheSender) {
 }
 
 TEST_F(FormTest, EnterAndEscapeInAnEditBoxStartNothing) {
-    const auto boxes = AnswerMessages([&] {
-        for (const char* name : {"Edit1", "Edit2"}) {
-            driver->Focus(name);
-            driver->Press(Key::Enter);
-            driver->Press(Key::Escape);
-        }
-    });
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(EnterAndEscapeIn(*driver, {"Edit1", "Edit2"}).empty());
     EXPECT_EQ(form->clicks, 0);
     EXPECT_TRUE(window->isVisible());
 }

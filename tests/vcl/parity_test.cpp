@@ -73,12 +73,7 @@ protected:
 // Tab goes round, so the order shows in where the focus starts.
 TEST_F(ParityTest, AControlWithoutATabOrderComesAfterTheOrderedOnes) {
     EXPECT_EQ(window->Focused(), "Edit3");
-    std::vector<std::string> visited;
-    for (int i = 0; i < 5; ++i) {
-        visited.push_back(window->Focused());
-        window->Press(Key::Tab);
-    }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Edit3", "Edit1", "Button1", "Edit2", "Edit3"}));
+    EXPECT_EQ(TabWalk(*window, 5), (std::vector<std::string>{"Edit3", "Edit1", "Button1", "Edit2", "Edit3"}));
 }
 
 // A caption wider than its control is not clipped: the control grows to the
