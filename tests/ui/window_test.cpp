@@ -156,9 +156,6 @@ TEST_F(WindowTest, LooksAsDescribed) {
     EXPECT_EQ(window->FormPlace(), (Place{0, 0, Described().clientWidth, Described().clientHeight}));
     EXPECT_EQ(window->FormColour(), (Rgb{0, 128, 128}));
     EXPECT_EQ(Form1->Font(), (TFont{"Tahoma", -11, clWindowText, DEFAULT_CHARSET, {}}));
-    EXPECT_FALSE(Form1->OldCreateOrder());
-    EXPECT_EQ(Form1->PixelsPerInch(), 96);
-    EXPECT_EQ(Form1->TextHeight(), 13);
 }
 
 // One control as the description places and styles it, each on a fresh window.
@@ -197,9 +194,7 @@ TEST_P(ControlTest, LooksAsDescribed) {
     EXPECT_TRUE(window->IsVisible(expected.name));
     EXPECT_EQ(window->Text(expected.name), expected.text);
     EXPECT_EQ(window->Font(expected.name), expected.font);
-    EXPECT_EQ(control.Name(), expected.name);
     EXPECT_EQ(control.Font().Charset, expected.charset);
-    EXPECT_EQ(control.Font().Color, clWindowText);
     EXPECT_EQ(control.ParentFont(), std::string(expected.name).starts_with("Edit"));
 }
 

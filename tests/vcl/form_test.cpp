@@ -84,8 +84,10 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
     EXPECT_EQ(window->size(), QSize(200, 120));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 128));
     EXPECT_EQ(form->Color(), clTeal);
-    EXPECT_EQ(form->PixelsPerInch(), 96);
-    EXPECT_EQ(form->TextHeight(), 13);
+    // What the description says of the screen it was made on, kept as it says.
+    EXPECT_TRUE(form->OldCreateOrder());
+    EXPECT_EQ(form->PixelsPerInch(), 120);
+    EXPECT_EQ(form->TextHeight(), 16);
 
     const struct {
         const char* name;
@@ -103,7 +105,7 @@ TEST_F(FormTest, TakesPlacesSizesColoursAndFontsFromItsDescription) {
                 label->font().strikeOut());
     EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");  // metrics of Arial
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(label->autoFillBackground());  // paints on the form's colour
+    EXPECT_TRUE(IsNear(driver->Colours("Label1").background, {0, 128, 128}));  // on the form's colour
     EXPECT_EQ(form->Label1->Font().Charset, ANSI_CHARSET);
     EXPECT_FALSE(form->Label1->ParentFont());
 
