@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace table {
 
@@ -14,9 +15,9 @@ namespace table {
 // for a printer of its rows, and prefers it to its own as the more
 // constrained.
 template <class Row>
-requires requires(const Row& row, std::ostream& out) {
-    out << row.name;
-}
+concept NamedRow = std::is_convertible_v<decltype(Row::name), const char*>;
+
+template <NamedRow Row>
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
