@@ -12,9 +12,16 @@
 set -euo pipefail
 build_dir=$1
 umask 022
-# What packing takes, and everything the package holds, also after
-# ./run.sh, which installs and builds only what the program needs.
-"$(dirname "$0")/setup.sh" run dpkg-dev file binutils appstream
+# What packing takes, beside what building takes; installing is setup.sh's
+# (package.sh also runs among the tests, which install nothing).
+missing=()
+for tool in dpkg-shlibdeps:dpkg-dev file:file objcopy:binutils appstreamcli:appstream; do
+    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "package.sh needs ${missing[*]}: scripts/setup.sh run ${missing[*]} installs them." >&2
+    exit 1
+fi
 cmake --build "$build_dir"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
 deb=$(ls "$build_dir"/package/raizes_*.deb)
