@@ -12,6 +12,12 @@ source "$(dirname "$0")/../lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 name=raizes-$version
+# The release is written from the project's repository: a tree unpacked
+# from it, as a packager builds, has none.
+if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" != "$(realpath "$source_dir")" ]; then
+    echo "skip: the source release is written from the project's git repository; $source_dir is not one"
+    exit 77
+fi
 
 "$source_dir/scripts/release.sh" "$work/first" >/dev/null
 "$source_dir/scripts/release.sh" "$work/second" >/dev/null
