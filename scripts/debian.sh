@@ -2,7 +2,8 @@
 # Runs ./test.sh from a fresh clone of this repository's HEAD inside a
 # chroot of another Debian suite (trixie, forky, sid ...), as on a
 # newcomer's fresh machine of that Debian, after checking that a Debian
-# package built here installs and starts there. The chroot comes from
+# package built here installs and starts there, and that a packager's
+# build of the source release passes there. The chroot comes from
 # debootstrap and the mirror this machine's apt uses; it is kept in CHROOT
 # (build/chroot/SUITE) between runs and made afresh when missing. /proc,
 # /sys, /dev and /dev/pts are bound in for the run and unbound however it
@@ -89,6 +90,13 @@ if [ -n "$deb" ]; then
         inside bash -c "cd $work && scripts/setup.sh test piuparts debootstrap &&
             tests/package/check_piuparts.sh /tmp/raizes.deb $mirror $VERSION_CODENAME $suite"
     fi
+fi
+# A distribution's own build of the source release, offline, with the
+# recipe in tests/package/debian/: on a released suite, as for piuparts.
+if [ ! -f "$snapshot" ]; then
+    echo "== a packager's build of the source release, on $suite"
+    inside bash -c "cd $work && scripts/setup.sh run git dpkg-dev debhelper iproute2 lintian appstream &&
+        tests/package/check_packager_build.sh $work"
 fi
 echo "== ./test.sh on $suite"
 inside bash -c "cd $work && ./test.sh"

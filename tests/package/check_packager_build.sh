@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A distribution's build of the source release, as Debian builds a package:
+# the release unpacked, the recipe in tests/package/debian/ put beside it,
+# its Build-Depends installed, then dpkg-buildpackage with no network, its
+# tests run as dh runs them; and lintian on the package it makes.
+# Usage: check_packager_build.sh SOURCE_DIR   (as root, on a Debian with its
+# network: only the build itself is cut off from it)
+set -euo pipefail
+source_dir=$(realpath "$1")
+source "$(dirname "$0")/../lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$source_dir/scripts/release.sh" "$work" >/dev/null
+tar -xzf "$work"/raizes-*.tar.gz -C "$work"
+tree=$(echo "$work"/raizes-*/)
+cp -r "$source_dir/tests/package/debian" "$tree/debian"
+year=$(sed -n 's/^set(RAIZES_RELEASE_DATE \([0-9]*\)-.*/\1/p' "$source_dir/CMakeLists.txt")
+sed "s/@RAIZES_YEAR@/$year/" "$source_dir/app/debian/copyright.in" >"$tree/debian/copyright"
+# The metainfo's override, where this Debian's AppStream needs it (as package.sh).
+appstream=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
+if dpkg --compare-versions "$appstream" ge 1.0; then
+    cat "$source_dir/app/debian/lintian-overrides" >>"$tree/debian/raizes.lintian-overrides"
+fi
+
+DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q "$tree" >/dev/null
+# A network namespace of its own, with only its loopback up.
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" unshare --net sh -c \
+    'ip link set lo up && dpkg-buildpackage -us -uc -b') >"$work/build.log" 2>&1 ||
+    fail "the packager's build failed: $(tail -n 40 "$work/build.log")"
+summary=$(grep -E 'tests passed|tests failed' "$work/build.log" | tail -n 1)
+skipped=$(grep -cE '\*\*\*Skipped' "$work/build.log" || true)
+echo "ok: the packager's build passed offline: $summary, $skipped skipped"
+deb=$(ls "$work"/raizes_*.deb)
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$deb" 2>/dev/null ||
+    fail "lintian on the packager's package: $(lintian -I --pedantic "$deb" 2>&1)"
+echo "ok: lintian -I --pedantic has nothing to say of the packager's package"
+echo "2 passed, 0 failed"
