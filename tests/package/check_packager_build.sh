@@ -25,9 +25,21 @@ fi
 
 DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q "$tree" >/dev/null
 # A network namespace of its own, with only its loopback up.
+# On a failure, what each failed test printed (dh runs ctest verbose, each
+# line after its test's number), or the end of the build's log.
+failed() {
+    local numbers
+    numbers=$(sed -n 's/^[[:space:]]*\([0-9]\+\) - .*(\(Failed\|Timeout\)).*/\1/p' "$work/build.log")
+    if [ -n "$numbers" ]; then
+        for number in $numbers; do grep "^$number: " "$work/build.log" | tail -n 30; done
+    else
+        tail -n 40 "$work/build.log"
+    fi
+}
 (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" unshare --net sh -c \
     'ip link set lo up && dpkg-buildpackage -us -uc -b') >"$work/build.log" 2>&1 ||
-    fail "the packager's build failed: $(tail -n 40 "$work/build.log")"
+    fail "the packager's build failed:
+$(failed)"
 summary=$(grep -E 'tests passed|tests failed' "$work/build.log" | tail -n 1)
 skipped=$(grep -cE '\*\*\*Skipped' "$work/build.log" || true)
 echo "ok: the packager's build passed offline: $summary, $skipped skipped"
