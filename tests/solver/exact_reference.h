@@ -2,13 +2,25 @@
 // the property tests and the fuzz target.
 #pragma once
 
-#include <quadmath.h>
-
+#include <cfloat>
 #include <cmath>
 
 #include <solver/solver.h>
 
+// Quad precision, 113 significant bits: long double where it is that wide,
+// GCC's __float128 elsewhere (ExactReference.cmake links its library).
+#if LDBL_MANT_DIG >= 113
+using Quad = long double;
+inline Quad SquareRoot(Quad value) {
+    return std::sqrt(value);
+}
+#else
+#include <quadmath.h>
 __extension__ using Quad = __float128;
+inline Quad SquareRoot(Quad value) {
+    return sqrtq(value);
+}
+#endif
 
 // B² - 4AC of the stored coefficients, exactly: they are whole numbers of at
 // most 24 significant bits and magnitude at most 2^31, so each product has
@@ -44,7 +56,7 @@ struct Roots {
 // never subtract numbers of the same sign.
 inline Roots ReferenceRoots(float fa, float fb, float fc) {
     const Quad a = fa, b = fb, c = fc;
-    const Quad s = sqrtq(ExactDiscriminant(fa, fb, fc));
+    const Quad s = SquareRoot(ExactDiscriminant(fa, fb, fc));
     if (fb > 0) return {2 * c / (-b - s), (-b - s) / (2 * a)};
     if (fb < 0) return {(-b + s) / (2 * a), 2 * c / (-b + s)};
     return {s / (2 * a), -s / (2 * a)};

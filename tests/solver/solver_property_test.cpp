@@ -1,8 +1,6 @@
 // Properties of Solve over many coefficients, against exact arithmetic.
 #include <gtest/gtest.h>
 
-#include <quadmath.h>
-
 #include <cmath>
 #include <cstdint>
 #include <random>
