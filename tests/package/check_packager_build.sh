@@ -24,7 +24,6 @@ if dpkg --compare-versions "$appstream" ge 1.0; then
 fi
 
 DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q "$tree" >/dev/null
-# A network namespace of its own, with only its loopback up.
 # On a failure, what each failed test printed (dh runs ctest verbose, each
 # line after its test's number), or the end of the build's log.
 failed() {
@@ -36,6 +35,7 @@ failed() {
         tail -n 40 "$work/build.log"
     fi
 }
+# In a network namespace of its own, with only its loopback up.
 (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" unshare --net sh -c \
     'ip link set lo up && dpkg-buildpackage -us -uc -b') >"$work/build.log" 2>&1 ||
     fail "the packager's build failed:
