@@ -175,6 +175,7 @@ ended "$pid" 20 || fail "setup /S left the installed program running"
 ! ended "$portable_pid" 2 || fail "setup /S closed the portable copy in C:\\portable"
 kill "$portable_pid"
 ended "$portable_pid" 10 || fail "the portable copy did not end when killed"
+rm -rf "$portable_here"
 ok "setup /S closes the installed program and leaves a portable copy running"
 
 # hold FILE: another program holds the file open, sharing it for reading only, until released.
