@@ -28,12 +28,12 @@ for preset in release sanitize fuzz web; do
     took "$preset"
 done
 
-# The Windows tests run under Wine, one at a time: windows of tests side by
-# side on one display take each other's keyboard focus.
+# The Windows tests run under Wine, side by side, each on a display and in
+# a prefix of its own: on one display they would take each other's focus.
 echo "== windows"
 cmake --workflow --preset windows
 if command -v wine >/dev/null; then
-    CTEST_PARALLEL_LEVEL=1 tests/wine/ctest.sh build/windows --output-on-failure
+    tests/wine/ctest.sh build/windows --output-on-failure
 else
     echo "== windows: built; its tests skipped, as this Debian has no Wine"
 fi

@@ -11,7 +11,8 @@ cmake --workflow --preset windows >/dev/null
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build/release --target bench_measure >/dev/null
 source tests/e2e/xvfb.sh
-source tests/wine/prefix.sh "$PWD/build/windows/wine"
+source tests/wine/prefix.sh
+use_prefix "$PWD/build/windows/wine"
 
 # Each started as the Windows process itself, which the measure ends.
 launchers=$(mktemp -d)
