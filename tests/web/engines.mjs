@@ -23,7 +23,10 @@ function puppeteerPage(page) {
         raw: page,
         complaints,
         goto: url => page.goto(url).catch(() => {}),
-        back: () => page.goBack().catch(() => {}),
+        // As the browser's Back button: puppeteer's goBack waits for a load
+        // that a page restored from Firefox's back/forward cache never
+        // reports over BiDi, and would end only by its 30 s timeout.
+        back: () => page.evaluate(() => { setTimeout(() => history.back()); }),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         click: (x, y) => page.mouse.click(x, y),
         async drag(fromX, fromY, toX, toY) {
