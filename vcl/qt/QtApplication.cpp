@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -190,8 +191,8 @@ void RunUntilClosed(Peer& form) {
     const int code = loop.exec();
     window.closed = nullptr;
     // The toolkit ends every loop with 1 when it loses its display (Qt 6.11
-    // so; earlier ones end the process with 1 themselves): the program ends
-    // with that code too, as the session it ran in is gone.
+    // so; earlier ones end the process with 1 themselves, see _exit below):
+    // the program ends with that code too, as the session it ran in is gone.
     if (code != 0) std::exit(code);
 }
 
@@ -230,3 +231,13 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
 }
 
 }  // namespace vcl::backend
+
+// Qt's Wayland client (6.8) ends the process with _exit(-1), status 255,
+// when its compositor goes away, where Qt on X11 and earlier releases end
+// with 1, the status the program gives when its session goes. The toolkit's
+// call reaches this definition before the C library's; every other status
+// passes as it is.
+extern "C" void _exit(int status) {
+    syscall(SYS_exit_group, status == -1 ? 1 : status);
+    __builtin_unreachable();
+}
