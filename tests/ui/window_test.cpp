@@ -430,7 +430,10 @@ TEST_F(WindowTest, AResizeLeavesTheControlsWhereTheyAre) {
     EXPECT_EQ(window->FormPlace().width, 640);
     EXPECT_EQ(window->ControlPlace("Button3"), Described().Of("Button3"));
     EXPECT_EQ(window->ControlPlace("Edit5"), Described().Of("Edit5"));
+    // Smaller than the form: those now past its edges stay where they were.
     window->ResizeClient(200, 120);
+    EXPECT_EQ(window->ControlPlace("Button3"), Described().Of("Button3"));
+    EXPECT_EQ(window->ControlPlace("Edit5"), Described().Of("Edit5"));
     EXPECT_TRUE(HoldsItsCaption(*window, "Label4"));
 }
 

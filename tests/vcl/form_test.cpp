@@ -203,13 +203,6 @@ TEST_F(FormTest, WhatTheToolkitWritesIsInPortuguese) {
               "&Desfazer | &Refazer | Recor&tar | &Copiar | C&olar | Excluir | Selecionar tudo");
 }
 
-TEST_F(FormTest, AResizeLeavesTheControlsWhereTheyAre) {
-    driver->ResizeClient(500, 400);
-    EXPECT_EQ(driver->ControlPlace("Button2"), (Place{100, 40, 90, 25}));
-    driver->ResizeClient(120, 60);
-    EXPECT_EQ(driver->ControlPlace("Edit2"), (Place{120, 6, 60, 21}));
-}
-
 TEST_F(FormTest, RunShowsTheMainFormUntilItIsClosedThenDestroysTheForms) {
     EXPECT_EQ(Application->MainForm(), form);
     RunSoon([&] {
