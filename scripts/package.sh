@@ -32,12 +32,11 @@ doc=$tree/root/usr/share/doc/raizes
 rm "$doc/LICENSE"
 install -m 0644 "$build_dir/debian/copyright" "$build_dir/debian/changelog.gz" "$doc/"
 objcopy --remove-section=.comment "$tree/root/usr/bin/raizes"
-# With AppStream 1.0 or later, lintian's validation of the metainfo fails for
-# want of a homepage (see the file); older releases say nothing, and would
-# call the override unused.
-appstream=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
-if dpkg --compare-versions "$appstream" ge 1.0; then
-    install -D -m 0644 "$(dirname "$0")/../app/debian/lintian-overrides" "$tree/root/usr/share/lintian/overrides/raizes"
+overrides=$("$(dirname "$0")/lintian_overrides.sh")
+if [ -n "$overrides" ]; then
+    install -d "$tree/root/usr/share/lintian/overrides"
+    printf '%s\n' "$overrides" >"$tree/root/usr/share/lintian/overrides/raizes"
+    chmod 0644 "$tree/root/usr/share/lintian/overrides/raizes"
 fi
 (cd "$tree/root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\n' | LC_ALL=C sort | xargs md5sum) \
     >"$tree/root/DEBIAN/md5sums"

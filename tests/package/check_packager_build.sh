@@ -18,10 +18,7 @@ cp -r "$source_dir/tests/package/debian" "$tree/debian"
 year=$(sed -n 's/^set(RAIZES_RELEASE_DATE \([0-9]*\)-.*/\1/p' "$source_dir/CMakeLists.txt")
 sed "s/@RAIZES_YEAR@/$year/" "$source_dir/app/debian/copyright.in" >"$tree/debian/copyright"
 # The metainfo's override, where this Debian's AppStream needs it (as package.sh).
-appstream=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
-if dpkg --compare-versions "$appstream" ge 1.0; then
-    cat "$source_dir/app/debian/lintian-overrides" >>"$tree/debian/raizes.lintian-overrides"
-fi
+"$source_dir/scripts/lintian_overrides.sh" >>"$tree/debian/raizes.lintian-overrides"
 
 DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q "$tree" >/dev/null
 # On a failure, what each failed test printed (dh runs ctest verbose, each
