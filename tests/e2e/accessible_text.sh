@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A screen reader asks an edit box for its text at every offset and by every
 # boundary: the program answers each at once, then rests, and still works.
-# Usage: accessible_text.sh RAIZES CLOSE_WINDOW
+# Usage: accessible_text.sh RAIZES X_WINDOW
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 raizes=$1
-close_window=$2
+x_window=$2
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 
@@ -30,7 +30,7 @@ box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "
 press_return_in "$box"
 wait_until 5 message_box_closed || fail "the message box did not close"
 echo "ok: a click still opens a message box"
-"$close_window" "$window"
+"$x_window" close "$window"
 ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" || fail "exit code $? after closing the window"
 echo "3 passed, 0 failed"

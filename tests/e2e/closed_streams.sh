@@ -3,10 +3,10 @@
 # error closed, with and without XDG_RUNTIME_DIR (whose absence the toolkit
 # warns of on standard error): each time its window must come, calculate,
 # and end with 0 when closed.
-# Usage: closed_streams.sh RAIZES CLOSE_WINDOW
+# Usage: closed_streams.sh RAIZES X_WINDOW
 set -euo pipefail
 raizes=$1
-close_window=$2
+x_window=$2
 here=$(dirname "$0")
 source "$here/../lib.sh"
 source "$here/xvfb.sh"
@@ -35,7 +35,7 @@ for stream in 0 1 2; do
         type_into Edit3 2
         click Button1
         expect_box Edit4 2
-        "$close_window" "$window"
+        "$x_window" close "$window"
         ended "$pid" || fail "$what: the program did not end after its window closed"
         wait "$pid" && code=0 || code=$?
         pid=

@@ -2,10 +2,10 @@
 # Runs the built program on a virtual X display and uses it through real X
 # clients: types with xdotool, reads the result boxes back through the
 # clipboard with xclip, answers a message box, and closes the window.
-# Usage: window_e2e.sh RAIZES CLOSE_WINDOW ICON_SIZES   (the sizes as "16 24 …")
+# Usage: window_e2e.sh RAIZES X_WINDOW ICON_SIZES   (the sizes as "16 24 …")
 set -euo pipefail
 raizes=$1
-close_window=$2
+x_window=$2
 icon_sizes=$3
 here=$(dirname "$0")
 source "$here/../lib.sh"
@@ -66,7 +66,7 @@ expect_box Edit4 2
 expect_box Edit5 ""
 echo "ok: 0, 2, -4 tells of one root and gives 2"
 
-"$close_window" "$window"
+"$x_window" close "$window"
 ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after closing the window"
@@ -84,7 +84,7 @@ wait_until 10 has_icon || fail "at a scale of 10 the window has no icon"
 images=$(icon_images "$window")
 ! tr ' ' '\n' <<<"$images" | awk -F'[x:]' -v most="$largest" '$1 > most || $2 > most' | grep -q . ||
     fail "at a scale of 10 the window's icon has the images '$images'"
-"$close_window" "$window"
+"$x_window" close "$window"
 ended "$pid" || fail "the program at a scale of 10 did not end after its window closed"
 echo "ok: at a scale of 10 the window's icon has its images, none over ${largest}×$largest"
 echo "6 passed, 0 failed"

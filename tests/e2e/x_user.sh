@@ -1,12 +1,13 @@
 # shellcheck shell=bash
 # Sourced after lib.sh: what a user does in the program's window on an X
-# display, with xdotool and xclip. The caller sets window to its id.
-# shellcheck disable=SC2154  # window is the caller's
+# display, with xdotool and xclip. The caller sets window to its id, and
+# x_window to the tool that asks it whether it has handled what it was sent.
+# shellcheck disable=SC2154  # window and x_window are the caller's
 
 click() {
     # shellcheck disable=SC2046  # the middle is two words, X and Y
     xdotool mousemove --window "$window" $(control_middle "$1") click 1
-    sleep 0.1
+    "$x_window" settled "$window"
 }
 type_into() {
     click "$1"
@@ -18,7 +19,7 @@ read_box() {
     xclip -selection clipboard -i </dev/null >/dev/null 2>&1
     click "$1"
     xdotool key ctrl+a ctrl+c
-    sleep 0.1
+    "$x_window" settled "$window"
     xclip -o -selection clipboard 2>/dev/null || true
 }
 expect_box() {

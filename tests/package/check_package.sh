@@ -2,11 +2,11 @@
 # Checks the Debian package: the paths it installs, lintian's verdict, the
 # hardening of the binary, the manual pages, the dependencies worked out
 # from the binary, and that the program starts from a scratch root.
-# Usage: check_package.sh PACKAGE_DIR CLOSE_WINDOW ICON_SIZES   (as "16 24 …")
+# Usage: check_package.sh PACKAGE_DIR X_WINDOW ICON_SIZES   (as "16 24 …")
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 package_dir=$1
-close_window=$2
+x_window=$2
 icon_sizes=$3
 source "$(dirname "$0")/../e2e/xvfb.sh"
 
@@ -81,7 +81,7 @@ passed=$((passed + 1))
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
     fail "the installed program showed no window"
-"$close_window" "$window"
+"$x_window" close "$window"
 wait "$pid" || fail "the installed program ended with $?"
 echo "ok: the program installed in a scratch root shows its window and ends with 0"
 passed=$((passed + 1))
