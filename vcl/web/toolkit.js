@@ -40,6 +40,99 @@ mergeInto(LibraryManager.library, {
             node.removeAttribute('id');
             return node;
         },
+        // Each kind of element the program makes, by its class: how it is
+        // made where the page does not have it already; and, where they
+        // differ from a control's, how it is taken over (given its
+        // handlers), put on the page, placed and shown, and how its text is
+        // written and read.
+        kinds: {
+            'vcl-form': {
+                make: function () {
+                    const node = document.createElement('section');
+                    node.hidden = true;
+                    // Its caption is the page's heading, for screen readers; the page's title shows it.
+                    const heading = document.createElement('h1');
+                    heading.className = 'vcl-unseen';
+                    heading.id = 'vcl-form-' + VclWeb.nodes.length;
+                    node.appendChild(heading);
+                    node.setAttribute('aria-labelledby', heading.id);
+                    return node;
+                },
+                takeOver: function (node, handler) {
+                    node.vclHeading = node.querySelector('h1');
+                    node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
+                    VclWeb.trapTab(node);
+                    VclWeb.announcements();
+                    addEventListener('resize', function () { VclWeb.fit(node); });
+                },
+                attach: function (node) { (document.getElementById('vcl-screen') || document.body).appendChild(node); },
+                // Its place on the screen is kept for fitting it to the page.
+                place: function (node, left, top, width, height) {
+                    node.dataset.left = left;
+                    node.dataset.top = top;
+                    node.style.width = width + 'px';
+                    node.style.height = height + 'px';
+                    VclWeb.fit(node);
+                },
+                // A form that shows has the focus at its first tab stop, as on the desktop.
+                shown: function (node) {
+                    const stops = node.vclStops || [];
+                    if (!node.contains(document.activeElement) && stops.length > 0) stops[0].focus();
+                    VclWeb.takenOver(node);
+                },
+                setText: function (node, text) {
+                    if (node.vclHeading.textContent !== text) node.vclHeading.textContent = text;
+                    if (document.title !== text) document.title = text;
+                },
+                text: function (node) { return node.vclHeading.textContent; },
+            },
+            'vcl-edit': {
+                make: function () {
+                    const node = document.createElement('input');
+                    node.type = 'text';
+                    node.spellcheck = false;
+                    node.autocomplete = 'off';
+                    node.tabIndex = -1;
+                    return node;
+                },
+                takeOver: function (node) { VclWeb.box(node); },
+                setText: function (node, text) {
+                    // What was typed into the page's window before the program ran stays.
+                    if (VclWeb.clicks && node.value !== node.defaultValue) return;
+                    if (node.value === text) return;
+                    node.value = text;
+                    node.setSelectionRange(0, 0);  // a long text shows its start
+                },
+                text: function (node) { return node.value; },
+            },
+            'vcl-label': {
+                make: function () { return document.createElement('span'); },
+                // A label grows to the right and down to fit its caption.
+                place: function (node, left, top, width, height) {
+                    VclWeb.place(node, left, top, width, height, true);
+                },
+            },
+            'vcl-button': {
+                make: function () {
+                    const node = document.createElement('button');
+                    node.type = 'button';
+                    node.tabIndex = -1;
+                    return node;
+                },
+                takeOver: function (node, handler) {
+                    node.addEventListener('click', function () { VclWeb.click(handler); });
+                    node.vclHandler = handler;
+                },
+            },
+        },
+        // A control's place, in its form's client area; one that grows
+        // takes its size as the least it has.
+        place: function (node, left, top, width, height, grows) {
+            node.style.left = left + 'px';
+            node.style.top = top + 'px';
+            node.style[grows ? 'minWidth' : 'width'] = width + 'px';
+            node.style[grows ? 'minHeight' : 'height'] = height + 'px';
+        },
         // On the page's window before the program runs: early.js has its
         // boxes and Tab behave as the program's until the program has it
         // (each element gets the program's own handlers as it is taken
@@ -243,63 +336,29 @@ mergeInto(LibraryManager.library, {
         return matchMedia('(prefers-contrast: more)').matches ? 1 : 0;
     },
 
-    // The kind comes as its element's class: vcl-form, vcl-edit, vcl-label
-    // or vcl-button. A form is a region of the page; its controls sit in it
-    // at their places. A button queues its handler when clicked; a form when
-    // it is closed. A page is never closed by the program: hidden, it may
-    // come back from the browser's back/forward cache or be resumed after
-    // being frozen, with its window as it was; discarded, it takes the
-    // program with it.
+    // The kind comes as its element's class, one of VclWeb.kinds. A form is
+    // a region of the page; its controls sit in it at their places. A button
+    // queues its handler when clicked; a form when it is closed. A page is
+    // never closed by the program: hidden, it may come back from the
+    // browser's back/forward cache or be resumed after being frozen, with
+    // its window as it was; discarded, it takes the program with it.
     vcl_web_create__deps: ['$VclWeb'],
     vcl_web_create: function (classPointer, parent, handler) {
         const className = VclWeb.bytes(classPointer);
+        const kind = VclWeb.kinds[className];
+        if (!kind) throw new Error('the page has no kind of element ' + className);
         let node = VclWeb.prerendered(className);
         const made = !node;
-        if (className === 'vcl-form') {
-            if (made) {
-                node = document.createElement('section');
-                node.className = 'vcl-form';
-                node.hidden = true;
-                // Its caption is the page's heading, for screen readers; the page's title shows it.
-                const heading = document.createElement('h1');
-                heading.className = 'vcl-unseen';
-                heading.id = 'vcl-form-' + VclWeb.nodes.length;
-                node.appendChild(heading);
-                node.setAttribute('aria-labelledby', heading.id);
-            }
-            node.vclHeading = node.querySelector('h1');
-            node.addEventListener('vcl-close', function () { VclWeb.push(handler); });
-            VclWeb.trapTab(node);
-            VclWeb.announcements();
-            addEventListener('resize', function () { VclWeb.fit(node); });
-            if (made) (document.getElementById('vcl-screen') || document.body).appendChild(node);
-        } else {
-            if (className === 'vcl-edit') {
-                if (made) {
-                    node = document.createElement('input');
-                    node.type = 'text';
-                    node.className = 'vcl-edit';
-                    node.spellcheck = false;
-                    node.autocomplete = 'off';
-                    node.tabIndex = -1;
-                }
-                VclWeb.box(node);
-            } else if (className === 'vcl-label') {
-                if (made) {
-                    node = document.createElement('span');
-                    node.className = 'vcl-label';
-                }
-            } else {
-                if (made) {
-                    node = document.createElement('button');
-                    node.type = 'button';
-                    node.className = 'vcl-button';
-                    node.tabIndex = -1;
-                }
-                node.addEventListener('click', function () { VclWeb.click(handler); });
-                node.vclHandler = handler;
-            }
-            if (made) VclWeb.nodes[parent].appendChild(node);
+        if (made) {
+            node = kind.make();
+            node.className = className;
+        }
+        node.vclKind = kind;
+        if (kind.takeOver) kind.takeOver(node, handler);
+        if (made && kind.attach) {
+            kind.attach(node);
+        } else if (made) {
+            VclWeb.nodes[parent].appendChild(node);
         }
         return VclWeb.add(node);
     },
@@ -317,21 +376,11 @@ mergeInto(LibraryManager.library, {
         if (node.tagName === 'INPUT') node.name = node.dataset.name;  // as a form field is known
     },
 
-    // A label grows to the right and down to fit its caption.
+    // Placed as its kind is, or as a control.
     vcl_web_set_bounds__deps: ['$VclWeb'],
     vcl_web_set_bounds: function (number, left, top, width, height) {
         const node = VclWeb.nodes[number];
-        const label = node.className === 'vcl-label';
-        if (node.className !== 'vcl-form') {
-            node.style.left = left + 'px';
-            node.style.top = top + 'px';
-        } else {
-            node.dataset.left = left;
-            node.dataset.top = top;
-        }
-        node.style[label ? 'minWidth' : 'width'] = width + 'px';
-        node.style[label ? 'minHeight' : 'height'] = height + 'px';
-        if (node.className === 'vcl-form') VclWeb.fit(node);
+        (node.vclKind.place || VclWeb.place)(node, left, top, width, height);
     },
 
     vcl_web_set_visible__deps: ['$VclWeb'],
@@ -342,12 +391,7 @@ mergeInto(LibraryManager.library, {
         // being typed in would lose the focus.
         if (!visible && node.hasAttribute('aria-busy')) return;
         node.hidden = !visible;
-        // A form that shows has the focus at its first tab stop, as on the desktop.
-        if (visible && node.className === 'vcl-form') {
-            const stops = node.vclStops || [];
-            if (!node.contains(document.activeElement) && stops.length > 0) stops[0].focus();
-            VclWeb.takenOver(node);
-        }
+        if (visible && node.vclKind.shown) node.vclKind.shown(node);
     },
 
     // A form's text is its caption: the page's title, and the region's name.
@@ -357,15 +401,8 @@ mergeInto(LibraryManager.library, {
         const text = VclWeb.text(pointer, length);
         // A text is written only when it changes: the page's own window has
         // it already, and a text written lays its element out again.
-        if (node.className === 'vcl-form') {
-            if (node.vclHeading.textContent !== text) node.vclHeading.textContent = text;
-            if (document.title !== text) document.title = text;
-        } else if (node.className === 'vcl-edit') {
-            // What was typed into the page's window before the program ran stays.
-            if (VclWeb.clicks && node.value !== node.defaultValue) return;
-            if (node.value === text) return;
-            node.value = text;
-            node.setSelectionRange(0, 0);  // a long text shows its start
+        if (node.vclKind.setText) {
+            node.vclKind.setText(node, text);
         } else if (node.textContent !== text) {
             node.textContent = text;
         }
@@ -374,8 +411,7 @@ mergeInto(LibraryManager.library, {
     vcl_web_text_length__deps: ['$VclWeb'],
     vcl_web_text_length: function (number) {
         const node = VclWeb.nodes[number];
-        const text = node.className === 'vcl-form' ? node.vclHeading.textContent :
-            node.className === 'vcl-edit' ? node.value : node.textContent;
+        const text = node.vclKind.text ? node.vclKind.text(node) : node.textContent;
         VclWeb.lastText = text;
         return text.length;
     },
