@@ -109,11 +109,13 @@ async function until(condition, seconds) {
 // WebKitGTK: Xvfb and WebKitWebDriver as processes of this test's, ended
 // by their ids; the browser is WebKitGTK's MiniBrowser, with the scheme of
 // a GTK theme and the language of the locale.
-async function webkitBrowser(scheme, language) {
+async function startWebkit(scheme, language, started) {
     const display = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-xvfb-'));
     const displayFile = path.join(display, 'number');
+    started.directory = display;
     const xvfb = spawn('sh', ['-c', `exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"${displayFile}"`],
         {stdio: 'ignore'});
+    started.processes.push(xvfb);
     if (!await until(() => fs.existsSync(displayFile) && fs.readFileSync(displayFile, 'utf8').trim() !== '', 10))
         throw new Error('Xvfb did not start');
     const port = await freePort();
@@ -132,6 +134,7 @@ async function webkitBrowser(scheme, language) {
             LANG: locale, LC_ALL: locale,
             LANGUAGE: language === 'C' ? '' : posix, GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita'},
     });
+    started.processes.push(driver);
     const base = `http://127.0.0.1:${port}`;
     const call = async (method, address, body) => {
         const response = await fetch(base + address, {method, headers: {'Content-Type': 'application/json'},
@@ -194,11 +197,26 @@ async function webkitBrowser(scheme, language) {
         },
         async close() {
             await command('DELETE', '').catch(() => {});
-            driver.kill();
-            xvfb.kill();
-            fs.rmSync(display, {recursive: true, force: true});
+            stop(started);
         },
     };
+}
+
+// Ends what a WebKit start began, by the processes' ids.
+function stop(started) {
+    for (const child of started.processes) child.kill();
+    if (started.directory) fs.rmSync(started.directory, {recursive: true, force: true});
+}
+
+// A start that fails part-way leaves nothing running behind it.
+async function webkitBrowser(scheme, language) {
+    const started = {processes: [], directory: null};
+    try {
+        return await startWebkit(scheme, language, started);
+    } catch (error) {
+        stop(started);
+        throw error;
+    }
 }
 
 export function launchEngine(engine, {scheme = 'light', language = 'en-US'} = {}) {
