@@ -40,6 +40,22 @@ mergeInto(LibraryManager.library, {
             node.removeAttribute('id');
             return node;
         },
+        // What a control's element does, unless its kind says otherwise.
+        control: {
+            takeOver: function () {},
+            attach: function (node, form) { form.appendChild(node); },
+            // Its place in its form's client area; one that grows takes its
+            // size as the least it has.
+            place: function (node, left, top, width, height, grows) {
+                node.style.left = left + 'px';
+                node.style.top = top + 'px';
+                node.style[grows ? 'minWidth' : 'width'] = width + 'px';
+                node.style[grows ? 'minHeight' : 'height'] = height + 'px';
+            },
+            shown: function () {},
+            setText: function (node, text) { if (node.textContent !== text) node.textContent = text; },
+            text: function (node) { return node.textContent; },
+        },
         // Each kind of element the program makes, by its class: how it is
         // made where the page does not have it already; and, where they
         // differ from a control's, how it is taken over (given its
@@ -109,7 +125,7 @@ mergeInto(LibraryManager.library, {
                 make: function () { return document.createElement('span'); },
                 // A label grows to the right and down to fit its caption.
                 place: function (node, left, top, width, height) {
-                    VclWeb.place(node, left, top, width, height, true);
+                    VclWeb.control.place(node, left, top, width, height, true);
                 },
             },
             'vcl-button': {
@@ -124,14 +140,6 @@ mergeInto(LibraryManager.library, {
                     node.vclHandler = handler;
                 },
             },
-        },
-        // A control's place, in its form's client area; one that grows
-        // takes its size as the least it has.
-        place: function (node, left, top, width, height, grows) {
-            node.style.left = left + 'px';
-            node.style.top = top + 'px';
-            node.style[grows ? 'minWidth' : 'width'] = width + 'px';
-            node.style[grows ? 'minHeight' : 'height'] = height + 'px';
         },
         // On the page's window before the program runs: early.js has its
         // boxes and Tab behave as the program's until the program has it
@@ -345,8 +353,8 @@ mergeInto(LibraryManager.library, {
     vcl_web_create__deps: ['$VclWeb'],
     vcl_web_create: function (classPointer, parent, handler) {
         const className = VclWeb.bytes(classPointer);
-        const kind = VclWeb.kinds[className];
-        if (!kind) throw new Error('the page has no kind of element ' + className);
+        if (!VclWeb.kinds[className]) throw new Error('the page has no kind of element ' + className);
+        const kind = Object.assign({}, VclWeb.control, VclWeb.kinds[className]);
         let node = VclWeb.prerendered(className);
         const made = !node;
         if (made) {
@@ -354,12 +362,8 @@ mergeInto(LibraryManager.library, {
             node.className = className;
         }
         node.vclKind = kind;
-        if (kind.takeOver) kind.takeOver(node, handler);
-        if (made && kind.attach) {
-            kind.attach(node);
-        } else if (made) {
-            VclWeb.nodes[parent].appendChild(node);
-        }
+        kind.takeOver(node, handler);
+        if (made) kind.attach(node, VclWeb.nodes[parent]);
         return VclWeb.add(node);
     },
 
@@ -376,11 +380,10 @@ mergeInto(LibraryManager.library, {
         if (node.tagName === 'INPUT') node.name = node.dataset.name;  // as a form field is known
     },
 
-    // Placed as its kind is, or as a control.
     vcl_web_set_bounds__deps: ['$VclWeb'],
     vcl_web_set_bounds: function (number, left, top, width, height) {
         const node = VclWeb.nodes[number];
-        (node.vclKind.place || VclWeb.place)(node, left, top, width, height);
+        node.vclKind.place(node, left, top, width, height);
     },
 
     vcl_web_set_visible__deps: ['$VclWeb'],
@@ -391,7 +394,7 @@ mergeInto(LibraryManager.library, {
         // being typed in would lose the focus.
         if (!visible && node.hasAttribute('aria-busy')) return;
         node.hidden = !visible;
-        if (visible && node.vclKind.shown) node.vclKind.shown(node);
+        if (visible) node.vclKind.shown(node);
     },
 
     // A form's text is its caption: the page's title, and the region's name.
@@ -401,17 +404,13 @@ mergeInto(LibraryManager.library, {
         const text = VclWeb.text(pointer, length);
         // A text is written only when it changes: the page's own window has
         // it already, and a text written lays its element out again.
-        if (node.vclKind.setText) {
-            node.vclKind.setText(node, text);
-        } else if (node.textContent !== text) {
-            node.textContent = text;
-        }
+        node.vclKind.setText(node, text);
     },
 
     vcl_web_text_length__deps: ['$VclWeb'],
     vcl_web_text_length: function (number) {
         const node = VclWeb.nodes[number];
-        const text = node.vclKind.text ? node.vclKind.text(node) : node.textContent;
+        const text = node.vclKind.text(node);
         VclWeb.lastText = text;
         return text.length;
     },
