@@ -31,6 +31,9 @@ test=(
     clang libclang-rt-dev
     fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxtst-dev weston "${weston_dev[@]}"
     dbus at-spi2-core python3-pyatspi locales
+    # A screen reader that speaks through a speech server to no sound card,
+    # in a window manager's session.
+    orca speech-dispatcher speech-dispatcher-espeak-ng openbox
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     # The 32-bit Windows program, and Wine to test it.
     g++-mingw-w64-i686 binutils-mingw-w64-i686 "${wine[@]}" nsis icoutils zip unzip

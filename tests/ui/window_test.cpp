@@ -248,7 +248,10 @@ TEST_F(WindowTest, TheRootsAreAnnouncedWhereTheyAppear) {
     TypeCoefficients({"1", "-3", "2"});
     window->Focus("Button1");
     EXPECT_TRUE(AnswerMessages([&] { window->Press(Key::Space); }).empty());
-    EXPECT_EQ(HeardAnnouncements(), Texts({"Raiz x': 2", "Raiz x'': 1"}));
+    // Two announcements, or one notification of both where a second one would
+    // cut the first short.
+    const std::vector<std::string> heard = HeardAnnouncements();
+    EXPECT_EQ(heard, heard.size() == 1 ? Texts({"Raiz x': 2. Raiz x'': 1"}) : Texts({"Raiz x': 2", "Raiz x'': 1"}));
     EXPECT_EQ(window->Focused(), "Button1");
 }
 

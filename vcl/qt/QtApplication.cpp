@@ -4,9 +4,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -218,10 +220,14 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
             font.setStyleHint(QFont::SansSerif);
             box.setFont(font);
         }
-        // A screen reader reads the message again when asked where it is, and
-        // Tab reaches the text itself, for reading it piece by piece.
-        box.setAccessibleDescription(qt::ToQString(text));
+        // Tab reaches the text, for a screen reader to read it again, whole
+        // or piece by piece; screen readers read it once as the box opens.
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            QWidget::setTabOrder(box.button(QMessageBox::Ok), label);
+            box.button(QMessageBox::Ok)->setFocus();  // first, as when the text takes none
+        }
         box.exec();
     }
     if (focused != nullptr) {

@@ -1,9 +1,10 @@
 // The native widgets behind forms and controls.
 //
 // What this backend does not do, and why:
-// - Announcements need Qt 6.8's QAccessibleAnnouncementEvent. Before it a
-//   live box's new text is only there to read; the tests' hook
-//   StartHearingAnnouncements is false there and the announcement row skips.
+// - Announcements are Qt 6.8's QAccessibleAnnouncementEvent; before it they
+//   are notifications of the window's (QtNotice.h), which Qt 6.4's offscreen
+//   platform does not hear: the announcement row skips there, and the test
+//   of Orca itself hears them.
 // - On Wayland the toolkit is not ended with the program (FinalizeToolkit):
 //   Qt 6.4's and 6.8's clients can crash or hang when ended.
 // - The window's icon is set after the first paint, which it would delay.
@@ -23,6 +24,9 @@
 
 #include "QtEdit.h"
 #include "QtIcon.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "QtNotice.h"
+#endif
 #include "QtText.h"
 
 namespace vcl::qt {
@@ -242,7 +246,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* edit = dynamic_cast<LineEdit*>(object)) return EditAccessible(*edit);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return NoticeAccessible(object);
+#else
     return nullptr;
+#endif
 }
 
 bool PaletteWatch::eventFilter(QObject*, QEvent* event) {
@@ -294,14 +302,14 @@ void QtPeer::SetAccessibleName(const String& name) {
     widget_->setAccessibleName(ToQString(name));
 }
 
-void QtPeer::Announce([[maybe_unused]] const String& text) {
+void QtPeer::Announce(const String& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(widget_.get(), ToQString(text));
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
+#else
+    Notify(*widget_, ToQString(text));
 #endif
-    // Before Qt 6.8 the toolkit has no announcements: the new text is there
-    // to read, as every box's is.
 }
 
 void QtPeer::ApplyColors() {

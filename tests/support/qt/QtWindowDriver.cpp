@@ -256,29 +256,38 @@ namespace {
 
 std::vector<std::string> announcements;
 
+// What a screen reader hears: Qt 6.8's announcements, and before them each
+// notification as it is shown.
+void Hear(QAccessibleEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement) {
+        announcements.push_back(Utf8(static_cast<QAccessibleAnnouncementEvent&>(event).message()));
+    }
+#endif
+    QAccessibleInterface* shown = event.type() == QAccessible::ObjectShow ? event.accessibleInterface() : nullptr;
+    if (shown != nullptr && shown->role() == QAccessible::Notification) {
+        announcements.push_back(Utf8(shown->text(QAccessible::Name)));
+    }
+}
+
 }  // namespace
 
 bool StartHearingAnnouncements() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     announcements.clear();
     static const bool listening = [] {
         static const QAccessible::UpdateHandler toolkit =
             QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-                if (event->type() == QAccessible::Announcement) {
-                    announcements.push_back(Utf8(static_cast<QAccessibleAnnouncementEvent*>(event)->message()));
-                }
+                Hear(*event);
                 if (toolkit != nullptr) toolkit(event);
             });
-        QAccessible::setActive(true);  // as when a screen reader is there
-        return true;
+        QAccessible::setActive(true);    // as when a screen reader is there
+        return QAccessible::isActive();  // not on Qt 6.4's offscreen platform
     }();
     return listening;
-#else
-    return false;
-#endif
 }
 
 std::vector<std::string> HeardAnnouncements() {
+    QApplication::processEvents();  // a notification is shown from the event loop
     return announcements;
 }
 
