@@ -15,7 +15,8 @@ source "$here/atspi.sh"
 # In Brazilian Portuguese, the program's language and its users'.
 mkdir -p "$xvfb_dir/locales"
 localedef --quiet -i pt_BR -f UTF-8 "$xvfb_dir/locales/pt_BR.UTF-8" 2>/dev/null || true
-export LOCPATH=$xvfb_dir/locales LC_ALL=pt_BR.UTF-8
+export LOCPATH=$xvfb_dir/locales
+export LC_ALL=pt_BR.UTF-8
 unset LANGUAGE
 [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || fail "localedef could not make pt_BR.UTF-8 (is the package locales installed?)"
 
