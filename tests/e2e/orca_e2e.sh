@@ -79,7 +79,7 @@ step "3, 1 and -1 typed" xdotool type --delay 150 $'3\t1\t-1'
 hear "1"
 step "Calcula pressed" xdotool key --delay 300 Tab Tab Tab space
 hear "Raiz x': 0,43425855" "Raiz x'': -0,7675919"
-echo "ok: the roots are said as they appear: $(said | grep -F 0,434 | paste -sd '|')"
+echo "ok: the roots are said as they appear: $(said | grep -E "Raiz x'+: " | paste -sd '|')"
 
 step "Tab back to x'" xdotool key --delay 300 shift+Tab shift+Tab
 hear "0,43425855"
