@@ -35,12 +35,10 @@ speech=$XDG_RUNTIME_DIR/speechd.sock
 export SPEECHD_ADDRESS=unix_socket:$speech
 setsid speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$speech" \
     >"$xvfb_dir/speechd.log" 2>&1 &
-speechd=$!
-at_exit 'kill -- -$speechd 2>/dev/null'
+at_exit "kill -- -$! 2>/dev/null"
 
 openbox >"$xvfb_dir/openbox.log" 2>&1 &
-openbox=$!
-at_exit 'kill $openbox 2>/dev/null'
+at_exit "kill $! 2>/dev/null"
 
 # Orca writes its log through a terminal, line by line, as it speaks. It
 # is killed outright: its own ending waits on the buses that end with it.
@@ -51,7 +49,8 @@ at_exit 'kill -KILL "$(cat "$xvfb_dir/orca.pid")" 2>/dev/null'
 
 # What Orca has said since the mark, one utterance a line.
 mark=0
-said() { tail -n +$((mark + 1)) "$log" | tr -d '\r' | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p"; }
+# (An utterance of several lines is its first.)
+said() { tail -n +$((mark + 1)) "$log" | tr -d '\r' | sed -n "s/^.* - SPEECH OUTPUT: '//p" | sed "s/'[ ]*{.*$//"; }
 # says TEXT...: waits until Orca has said each TEXT (within an utterance) since the mark.
 says() {
     local text
@@ -60,7 +59,7 @@ says() {
     done
 }
 hear() {
-    wait_until 10 says "$@" || fail "Orca did not say $(printf '"%s" ' "$@")after $step; it said: $(said | paste -sd '|')"
+    wait_until 20 says "$@" || fail "Orca did not say $(printf '"%s" ' "$@")after $step; it said: $(said | paste -sd '|')"
 }
 # step WHAT COMMAND...: marks where Orca's log is, then runs COMMAND.
 step() {
@@ -85,26 +84,34 @@ step "Tab back to x'" xdotool key --delay 300 shift+Tab shift+Tab
 hear "0,43425855"
 echo "ok: a root is read whole: $(said | grep -F 0,434 | paste -sd '|')"
 
-# A message box: the first-degree one, from 0, 2 and -4.
-message="Equacao do 1º Grau -- Só existe uma raiz"
+# box_heard WHAT TEXT CLOSE KEYS...: KEYS open a message box whose text
+# begins with TEXT: Orca says it once as the box opens, again on Tab and on
+# where-am-I; the key CLOSE closes the box.
+box_heard() {
+    local what=$1 text=$2 close=$3 times
+    shift 3
+    step "$what" xdotool key --delay 300 "$@"
+    hear "$text" "OK"
+    times=$(said | grep -cF "$text")
+    [ "$times" -eq 1 ] || fail "Orca said the text $times times as the box opened after $what: $(said | paste -sd '|')"
+    step "Tab in the box" xdotool key Tab
+    hear "$text"
+    step "where-am-I on the text" xdotool key KP_Enter
+    hear "$text"
+    step "$close in the box" xdotool key "$close"
+    wait_until 5 message_box_closed || fail "the box is still open after $close"
+    echo "ok: after $what the box is said once, read again on Tab and where-am-I, and closed by $close"
+}
+
+# The first-degree message, from 0, 2 and -4; the root is said once the box is closed.
 step "0, 2 and -4 typed" xdotool key --delay 300 shift+Tab shift+Tab shift+Tab type --delay 150 $'0\t2\t-4'
 hear "4"
-step "Calcula pressed" xdotool key --delay 300 Tab Tab Tab space
-hear "$message" "OK"
-times=$(said | grep -cF "$message")
-[ "$times" -eq 1 ] || fail "Orca said the message $times times as the box opened: $(said | paste -sd '|')"
-echo "ok: the box is said once as it opens: $(said | tail -n 3 | paste -sd '|')"
-step "Tab in the box" xdotool key Tab
-hear "$message"
-step "where-am-I on the text" xdotool key KP_Enter
-hear "$message"
-echo "ok: Tab reaches the text, and where-am-I reads it again: $(said | paste -sd '|')"
-step "Escape in the box" xdotool key Escape
+box_heard "Calcula pressed" "Equacao do 1º Grau -- Só existe uma raiz" Return Tab Tab Tab space
 hear "Raiz x': 2"
-message_box_closed || fail "the box is still open after Escape"
-echo "ok: Escape closes the box, and the root is said"
+# The help, 755 characters, from Instruções.
+box_heard "Instruções pressed" "EQUAÇÕES DE 2º GRAU" Escape Tab Tab space
 
 "$x_window" close "$window"
 ended "$pid" || fail "the program did not end after its window closed"
 wait "$pid" || fail "exit code $? after closing the window"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

@@ -1,14 +1,15 @@
 // The toolkit's application, event loop, message boxes and resources.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -116,6 +117,37 @@ void ReleaseHeldMessages() {
     heldMessages.shrink_to_fit();
 }
 
+// Tab in a message box reaches its text, for a screen reader to read it
+// again, whole or piece by piece. The text takes the focus only from the
+// first Tab on: as the box opens, screen readers read the text only where
+// it takes none, and OK has the focus.
+class TextOnTab : public QObject {
+public:
+    explicit TextOnTab(QMessageBox& box)
+        : label_(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))), ok_(box.button(QMessageBox::Ok)) {
+        if (label_ == nullptr || ok_ == nullptr) return;
+        label_->setFocusPolicy(Qt::NoFocus);  // not the click focus of selectable text
+        ok_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool tab =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab);
+        if (tab && label_->focusPolicy() != Qt::StrongFocus) {
+            label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            label_->setFocusPolicy(Qt::StrongFocus);
+            QWidget::setTabOrder(ok_, label_);
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QAbstractButton* ok_;
+};
+
 }  // namespace
 
 void InitializeToolkit() {
@@ -220,14 +252,8 @@ void ShowMessageBox(const String& title, const String& text, MessageKind kind) {
             font.setStyleHint(QFont::SansSerif);
             box.setFont(font);
         }
-        // Tab reaches the text, for a screen reader to read it again, whole
-        // or piece by piece; screen readers read it once as the box opens.
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setFocusPolicy(Qt::StrongFocus);
-            QWidget::setTabOrder(box.button(QMessageBox::Ok), label);
-            box.button(QMessageBox::Ok)->setFocus();  // first, as when the text takes none
-        }
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        TextOnTab textOnTab(box);
         box.exec();
     }
     if (focused != nullptr) {
