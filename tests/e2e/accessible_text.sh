@@ -3,13 +3,7 @@
 # boundary: the program answers each at once, then rests, and still works.
 # Usage: accessible_text.sh RAIZES X_WINDOW
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
-raizes=$1
-x_window=$2
-here=$(dirname "$0")
-source "$here/xvfb.sh"
-
-source "$here/atspi.sh"
+source "$(dirname "$0")/atspi.sh" "$@"
 
 start_raizes "$raizes"
 # Debian's Python, which has the AT-SPI bindings; it leaves no bytecode in the tree.
@@ -30,7 +24,5 @@ box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Raizes$') || fail "
 press_return_in "$box"
 wait_until 5 message_box_closed || fail "the message box did not close"
 echo "ok: a click still opens a message box"
-"$x_window" close "$window"
-ended "$pid" || fail "the program did not end after its window closed"
-wait "$pid" || fail "exit code $? after closing the window"
+close_raizes
 echo "3 passed, 0 failed"

@@ -1,10 +1,18 @@
 # shellcheck shell=bash disable=SC2154,SC2034
 # (xvfb.sh sets xvfb_dir; the cleanups given to at_exit use bus_pid, launcher
 # and pid; start_raizes sets pid and window for its caller)
-# Sourced after xvfb.sh: starts a private D-Bus session and the AT-SPI
-# registry, as a desktop with a screen reader has them, and turns
+# Sourced by a script of the program's accessibility with the script's
+# arguments, RAIZES X_WINDOW: sets raizes, x_window and here (this folder),
+# starts a private Xvfb (xvfb.sh), then a private D-Bus session and the
+# AT-SPI registry, as a desktop with a screen reader has them, and turns
 # accessibility on as a screen reader does when it starts.
 # The services write to logs of their own, so that none holds the caller's output open.
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../lib.sh"
+raizes=$1
+x_window=$2
+source "$here/xvfb.sh"
+
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$xvfb_dir/bus" 4>"$xvfb_dir/bus.pid" \
     >"$xvfb_dir/bus.log" 2>&1
 bus_pid=$(cat "$xvfb_dir/bus.pid")
@@ -27,4 +35,11 @@ start_raizes() {
     pid=$!
     at_exit 'kill $pid 2>/dev/null'
     window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern")
+}
+
+# Closes the program's window as a user does: it must end, with 0.
+close_raizes() {
+    "$x_window" close "$window"
+    ended "$pid" || fail "the program did not end after its window closed"
+    wait "$pid" || fail "exit code $? after closing the window"
 }

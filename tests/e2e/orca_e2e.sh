@@ -5,12 +5,7 @@
 # what Orca says is read from its debug log. The keys go in as a user's do.
 # Usage: orca_e2e.sh RAIZES X_WINDOW
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
-raizes=$1
-x_window=$2
-here=$(dirname "$0")
-source "$here/xvfb.sh"
-source "$here/atspi.sh"
+source "$(dirname "$0")/atspi.sh" "$@"
 
 # In Brazilian Portuguese, the program's language and its users'.
 mkdir -p "$xvfb_dir/locales"
@@ -111,7 +106,5 @@ hear "Raiz x': 2"
 # The help, 755 characters, from Instruções.
 box_heard "Instruções pressed" "EQUAÇÕES DE 2º GRAU" Escape Tab Tab space
 
-"$x_window" close "$window"
-ended "$pid" || fail "the program did not end after its window closed"
-wait "$pid" || fail "exit code $? after closing the window"
+close_raizes
 echo "5 passed, 0 failed"

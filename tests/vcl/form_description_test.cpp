@@ -113,6 +113,7 @@ const Fault kFaults[] = {
     {"Sound", WithFault(""), nullptr},
     {"EmptyText", "", "line 1: 'object' expected, the end of the text found"},
     {"UnknownClass", WithFault("", "", "  object Label1: TMemo\n  end\n"), "line 7: unknown class TMemo"},
+    {"FormOnAForm", WithFault("", "", "  object Form2: TForm\n  end\n"), "line 7: a TForm cannot be placed on a form"},
     {"UnknownProperty", WithFault("", "    Foo = 1\n"), "line 3: TEdit has no property Foo"},
     // A form to be shown, whose description then fails: it never shows.
     {"ShownFormWithAFault", WithFault("  Visible = True\n", "    Foo = 1\n"), "line 4: TEdit has no property Foo"},

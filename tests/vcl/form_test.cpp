@@ -203,6 +203,18 @@ TEST_F(FormTest, WhatTheToolkitWritesIsInPortuguese) {
               "&Desfazer | &Refazer | Recor&tar | &Copiar | C&olar | Excluir | Selecionar tudo");
 }
 
+// A form is a window of its own, whatever the toolkit would make of it.
+TEST_F(FormTest, AFormCannotBePlacedOnAnother) {
+    TForm other(nullptr);
+    try {
+        other.SetParent(form);
+        ADD_FAILURE() << "a form was placed on another";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "A form cannot be placed on another control.");
+    }
+    EXPECT_EQ(other.Parent(), nullptr);
+}
+
 TEST_F(FormTest, RunShowsTheMainFormUntilItIsClosedThenDestroysTheForms) {
     EXPECT_EQ(Application->MainForm(), form);
     RunSoon([&] {

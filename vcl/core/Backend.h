@@ -13,24 +13,8 @@
 
 namespace vcl::backend {
 
+// The native kinds; what each kind is like is in Kinds.h.
 enum class PeerKind { Form, Edit, Label, Button };
-
-// What the layer knows of each kind, declared once here.
-struct KindTraits {
-    TColor color;        // its colour until it is given one
-    bool tabStop;        // Tab reaches it
-    bool onParentsFace;  // without a colour of its own it is drawn on its parent's
-};
-
-constexpr KindTraits Traits(PeerKind kind) {
-    switch (kind) {
-        case PeerKind::Edit: return {clWindow, true, false};
-        case PeerKind::Label: return {clBtnFace, false, true};
-        case PeerKind::Button: return {clBtnFace, true, false};
-        case PeerKind::Form: break;
-    }
-    return {clBtnFace, false, false};
-}
 
 // The toolkit's side of one window or control.
 class Peer {
@@ -87,8 +71,9 @@ inline void ApplyState(Peer& peer, const PeerState& state, MadeWith made = {}) {
     if (!made.visibility) peer.SetVisible(state.visible);
 }
 
-// A top-level window for a form (parent null), or a control on a form,
-// with its whole state; clicked is called when the user clicks it.
+// A top-level window for a form (parent null), or a control on a form
+// (parent the form's; the core places controls on nothing else), with its
+// whole state; clicked is called when the user clicks it.
 std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked);
 
 // The order in which Tab moves the focus through a form's controls.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Backend.h"
+#include "Kinds.h"
 
 using vcl::backend::PeerKind;
 
@@ -18,7 +19,10 @@ void SetControlHost(TControlHost* Host) {
 }
 
 TControl::TControl(TComponent* AOwner, PeerKind Kind)
-    : TComponent(AOwner), kind_(Kind), defaultColor_(Traits(Kind).color), tabStop_(Traits(Kind).tabStop) {}
+    : TComponent(AOwner),
+      kind_(Kind),
+      defaultColor_(vcl::KindOf(Kind).traits.color),
+      tabStop_(vcl::KindOf(Kind).traits.tabStop) {}
 
 TControl::~TControl() {
     if (parent_ != nullptr) parent_->RemoveControl(*this);
@@ -67,7 +71,7 @@ void TControl::SetColor(TColor Value) {
 }
 
 TColor TControl::Backdrop() const {
-    if (!color_ && Traits(kind_).onParentsFace && parent_ != nullptr) return parent_->Color();
+    if (!color_ && vcl::KindOf(kind_).traits.onParentsFace && parent_ != nullptr) return parent_->Color();
     return Color();
 }
 
@@ -120,6 +124,10 @@ void TControl::SetText(const String& Value) {
 
 void TControl::SetParent(TWinControl* AParent) {
     if (AParent == parent_) return;
+    // Controls sit on forms, and forms on nothing, whatever the toolkit.
+    if (AParent != nullptr && kind_ == PeerKind::Form) throw Exception("A form cannot be placed on another control.");
+    if (AParent != nullptr && AParent->kind_ != PeerKind::Form)
+        throw Exception("A control can be placed only on a form.");
     text_ = GetText();
     if (parent_ != nullptr) parent_->RemoveControl(*this);
     peer_.reset();

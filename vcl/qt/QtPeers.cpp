@@ -338,10 +338,7 @@ namespace {
 std::unique_ptr<qt::QtPeer> MakePeer(PeerKind kind, Peer* parent, std::function<void()> clicked) {
     using namespace vcl::qt;
     if (kind == PeerKind::Form) return std::make_unique<FormPeer>();
-    // Controls sit on forms, on every backend.
-    auto* form = parent != nullptr ? dynamic_cast<FormWindow*>(&static_cast<QtPeer&>(*parent).Widget()) : nullptr;
-    if (form == nullptr) throw Exception("A control can be placed only on a form.");
-    QWidget& parentWidget = *form;
+    QWidget& parentWidget = static_cast<QtPeer&>(*parent).Widget();  // a form's, as the core sees to
     switch (kind) {
         case PeerKind::Edit: return std::make_unique<EditPeer>(parentWidget);
         case PeerKind::Label: return std::make_unique<LabelPeer>(parentWidget);

@@ -83,7 +83,7 @@ std::set<const WebPeer*>& LivePeers() {
 
 }  // namespace
 
-WebPeer::WebPeer(backend::PeerKind kind, int parent, std::function<void()> clicked) : kind_(kind) {
+WebPeer::WebPeer(backend::PeerKind kind, int parent, std::function<void()> clicked) {
     if (kind == backend::PeerKind::Form) {
         handler_ = Listen([this] {
             if (closed_) closed_();
@@ -172,13 +172,8 @@ namespace vcl::backend {
 
 std::unique_ptr<Peer> CreatePeer(PeerKind kind, Peer* parent, const PeerState& state, std::function<void()> clicked) {
     int parentNode = 0;
-    if (kind != PeerKind::Form) {
-        // Controls sit on forms, on every backend.
-        auto* form = dynamic_cast<web::WebPeer*>(parent);
-        if (form == nullptr || form->Kind() != PeerKind::Form)
-            throw Exception("A control can be placed only on a form.");
-        parentNode = form->Node();
-    }
+    if (kind != PeerKind::Form)
+        parentNode = static_cast<web::WebPeer&>(*parent).Node();  // a form's, as the core sees to
     auto peer = std::make_unique<web::WebPeer>(kind, parentNode, std::move(clicked));
     ApplyState(*peer, state);
     return peer;

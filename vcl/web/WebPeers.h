@@ -30,12 +30,10 @@ public:
     int Node() const { return node_; }
     // For a form: what to do when it is closed.
     void SetOnClose(std::function<void()> closed) { closed_ = std::move(closed); }
-    backend::PeerKind Kind() const { return kind_; }
 
     void ApplyColors() const;
 
 private:
-    backend::PeerKind kind_;
     int node_;
     int handler_ = 0;  // a button's click, a form's close
     std::function<void()> closed_;

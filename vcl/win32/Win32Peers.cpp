@@ -665,10 +665,7 @@ std::unique_ptr<win32::Win32Peer> MakePeer(PeerKind kind, Peer* parent, const Pe
         ApplyState(*form, state);
         return form;
     }
-    // Controls sit on forms, on every backend.
-    auto* const parentForm = dynamic_cast<FormPeer*>(parent);
-    if (parentForm == nullptr) throw Exception("A control can be placed only on a form.");
-    FormPeer& form = *parentForm;
+    auto& form = static_cast<FormPeer&>(*parent);  // a form's, as the core sees to
     switch (kind) {
         case PeerKind::Edit: return MakeControl(form, state, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         // A caption never wraps onto a hidden second line.
