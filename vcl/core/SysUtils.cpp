@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -26,10 +27,16 @@ struct Decimal {
 };
 
 Decimal Shortest(float magnitude) {
-    // {fmt}'s shortest conversion itself, without its format strings and locales.
-    const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);  // significand × 10^exponent
-    std::string digits = std::to_string(decimal.significand);
-    int exponent = decimal.exponent + static_cast<int>(digits.size()) - 1;
+    // {fmt}'s shortest form, "0.0125", "125" or "1.25e-07", taken apart.
+    const std::string text = fmt::format("{}", magnitude);
+    const std::size_t e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits = mantissa.substr(0, point) + mantissa.substr(std::min(point + 1, mantissa.size()));
+    const std::size_t first = digits.find_first_not_of('0');
+    int exponent = (e == std::string::npos ? 0 : std::stoi(text.substr(e + 1))) + static_cast<int>(point) - 1 -
+                   static_cast<int>(first);
+    digits.erase(0, first);
     digits.erase(digits.find_last_not_of('0') + 1);
     return {digits, exponent};
 }
