@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/source}")
-version=$(sed -n 's/^project(Raizes VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "release.sh: CMakeLists.txt names no version" >&2; exit 1; }
+# The newest release of the record.
+version=$(awk '/^[0-9]+\.[0-9]+\.[0-9]+ / { print $1; exit }' app/releases)
+[ -n "$version" ] || { echo "release.sh: app/releases names no release" >&2; exit 1; }
 git diff --quiet HEAD -- || echo "release.sh: changes not committed are not in the release of $(git rev-parse --short HEAD)" >&2
 name=raizes-$version
 mkdir -p "$out"

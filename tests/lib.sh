@@ -20,6 +20,9 @@ wait_until() {
 # to end (default 10 seconds); returns 1 if it is still running.
 ended() { timeout "${2:-10}" tail --pid="$1" -f /dev/null; }
 
+# newest_release SOURCE_DIR: "VERSION DATE" of the newest release in its record.
+newest_release() { awk '/^[0-9]+\.[0-9]+\.[0-9]+ / { print $1, $2; exit }' "$1/app/releases"; }
+
 # The program's window on an X display, by the start of its caption.
 # shellcheck disable=SC2034  # for the scripts that source this
 caption_pattern='^Calcula Raizes da Equa'

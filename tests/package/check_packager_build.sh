@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 tar -xzf "$work"/raizes-*.tar.gz -C "$work"
 tree=$(echo "$work"/raizes-*/)
 cp -r "$source_dir/tests/package/debian" "$tree/debian"
-year=$(sed -n 's/^set(RAIZES_RELEASE_DATE \([0-9]*\)-.*/\1/p' "$source_dir/CMakeLists.txt")
+year=$(newest_release "$source_dir" | cut -d' ' -f2 | cut -d- -f1)
 sed "s/@RAIZES_YEAR@/$year/" "$source_dir/app/debian/copyright.in" >"$tree/debian/copyright"
 # The metainfo's override, where this Debian's AppStream needs it (as package.sh).
 "$source_dir/scripts/lintian_overrides.sh" >>"$tree/debian/raizes.lintian-overrides"

@@ -45,7 +45,7 @@ if [ "$(id -u)" -eq 0 ]; then offline=(unshare --net); else offline=(unshare --m
     "${offline[@]}" cmake --build --preset release >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
 ) || fail "the unpacked release does not configure and build offline"
 [ -x "$work/$name/build/release/app/raizes" ] || fail "the unpacked release built no program"
-release_date=$(sed -n 's/^set(RAIZES_RELEASE_DATE \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
+release_date=$(newest_release "$source_dir" | cut -d' ' -f2)
 built_date=$(cat "$work/$name/build/release/SOURCE_DATE_EPOCH")
 [ "$built_date" = "$(date -u -d "$release_date" +%s)" ] ||
     fail "the unpacked release is dated $(date -u -d "@$built_date"), not by its release date $release_date"

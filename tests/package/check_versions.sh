@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One version and one release date, those CMakeLists.txt gives, in every
+# One version and one release date, the newest of app/releases, in every
 # text of the build that tells of the release: the manual pages, the
 # metainfo and Debian's changelog. (The Windows resources and installer
 # have theirs checked in the Windows build.)
