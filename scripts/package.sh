@@ -31,7 +31,9 @@ dpkg-deb -R "$deb" "$tree/root"
 doc=$tree/root/usr/share/doc/raizes
 rm "$doc/LICENSE"
 install -m 0644 "$build_dir/debian/copyright" "$build_dir/debian/changelog.gz" "$doc/"
-objcopy --remove-section=.comment "$tree/root/usr/bin/raizes"
+# The build's own objcopy, which knows its target's binaries.
+objcopy=$(sed -n 's/^CMAKE_OBJCOPY:FILEPATH=//p' "$build_dir/CMakeCache.txt")
+"${objcopy:-objcopy}" --remove-section=.comment "$tree/root/usr/bin/raizes"
 overrides=$("$(dirname "$0")/lintian_overrides.sh")
 if [ -n "$overrides" ]; then
     install -d "$tree/root/usr/share/lintian/overrides"

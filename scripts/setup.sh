@@ -90,10 +90,14 @@ if [ ${#missing[@]} -gt 0 ]; then
         return "$status"
     }
     echo "Installing: ${missing[*]}"
-    # Wine runs 32-bit programs with 32-bit libraries.
-    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-        "${as_root[@]}" dpkg --add-architecture i386
-    fi
+    # Packages of another architecture (Wine's 32-bit libraries, a cross
+    # build's arm64 ones) come once dpkg takes that architecture.
+    for package in "${missing[@]}"; do
+        architecture=${package#*:}
+        if [ "$architecture" != "$package" ] && ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+        fi
+    done
     apt_get update
     apt_get install -y --no-install-recommends "${missing[@]}"
 fi

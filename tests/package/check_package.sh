@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Checks the Debian package: the paths it installs, lintian's verdict, the
 # hardening of the binary, the manual pages, the dependencies worked out
-# from the binary, and that the program starts from a scratch root.
-# Usage: check_package.sh PACKAGE_DIR X_WINDOW ICON_SIZES   (as "16 24 …")
+# from the binary, and that the program starts from a scratch root (not
+# where X_WINDOW is "-": a package of another architecture).
+# Usage: check_package.sh PACKAGE_DIR X_WINDOW ICON_SIZES ARCHITECTURE   (sizes as "16 24 …")
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 package_dir=$1
 x_window=$2
 icon_sizes=$3
+architecture=$4
 source "$(dirname "$0")/../e2e/xvfb.sh"
 
 passed=0
 
-deb=$(ls "$package_dir"/raizes_*.deb)
+deb=$(ls "$package_dir"/raizes_*_"$architecture".deb)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in \
     ./usr/bin/raizes \
@@ -77,6 +79,10 @@ done
 echo "ok: Depends: $depends"
 passed=$((passed + 1))
 
+if [ "$x_window" = - ]; then
+    echo "$passed passed, 0 failed (a package for $architecture is not started here)"
+    exit 0
+fi
 "$root/usr/bin/raizes" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name "$caption_pattern") ||
