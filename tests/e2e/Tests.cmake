@@ -26,7 +26,7 @@ add_test(NAME e2e.orca
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/orca_e2e.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>)
 # Whole stacks, for the suppression of the toolkit's copies of key events
 # that Orca has not answered yet at the end (tests/lsan.supp).
-set_tests_properties(e2e.orca PROPERTIES TIMEOUT 120
+set_tests_properties(e2e.orca PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
     ENVIRONMENT "${SANITIZER_ENVIRONMENT};ASAN_OPTIONS=fast_unwind_on_malloc=0")
 
 # The same program as a native client of a headless Wayland compositor, with

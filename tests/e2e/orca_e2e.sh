@@ -5,6 +5,11 @@
 # what Orca says is read from its debug log. The keys go in as a user's do.
 # Usage: orca_e2e.sh RAIZES X_WINDOW
 set -euo pipefail
+# Orca runs once for each user: the user's own screen reader is left alone.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: Orca already runs for this user; this test starts one of its own"
+    exit 77
+fi
 source "$(dirname "$0")/atspi.sh" "$@"
 
 # In Brazilian Portuguese, the program's language and its users'.
