@@ -92,18 +92,28 @@ async function served(server, body) {
 }
 
 // A row on a host of static_host.mjs, which the row may end and start
-// again at the same origin.
+// again at the same origin. WebKit's browser now and then ends under a
+// loaded machine, and its driver then answers "invalid session id": the
+// row runs once more, whole, in a new browser on a new host, and says so.
 async function row(options, body) {
-    let host = await hosting(options);
-    await served({
-        origin: host.origin,
-        move: (address, folder) => host.move(address, folder),
-        onSend: listener => host.onSend(listener),
-        stop: () => host.stop(),
-        async restart(changes) {
-            host = await hosting({...options, ...changes, port: Number(new URL(host.origin).port)});
-        },
-    }, body);
+    for (let attempt = 1; ; ++attempt) {
+        let host = await hosting(options);
+        try {
+            await served({
+                origin: host.origin,
+                move: (address, folder) => host.move(address, folder),
+                onSend: listener => host.onSend(listener),
+                stop: () => host.stop(),
+                async restart(changes) {
+                    host = await hosting({...options, ...changes, port: Number(new URL(host.origin).port)});
+                },
+            }, body);
+            return;
+        } catch (error) {
+            if (engine !== 'webkit' || attempt > 1 || !/invalid session id/.test(error.message)) throw error;
+            console.log(`${engine}: the browser ended during the row (${error.message}); it runs again in a new one`);
+        }
+    }
 }
 
 // A host that lets the browser keep every file ten minutes without asking:
