@@ -3,30 +3,26 @@
 find_package(X11 REQUIRED)
 add_executable(x_window e2e/x_window.cpp)
 target_link_libraries(x_window PRIVATE X11::X11 raizes_flags)
-add_test(NAME e2e.window
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>
-        "${icon_sizes}")
-set_tests_properties(e2e.window PROPERTIES TIMEOUT 120 ENVIRONMENT "${SANITIZER_ENVIRONMENT}")
+# add_x_test(NAME SCRIPT TIMEOUT [more arguments]): a script of e2e/ run on
+# the built program and x_window, in the sanitizer build's environment.
+function(add_x_test name script timeout)
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script} $<TARGET_FILE:raizes> $<TARGET_FILE:x_window> ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${SANITIZER_ENVIRONMENT}")
+endfunction()
 
+add_x_test(e2e.window window_e2e.sh 120 "${icon_sizes}")
 # Started with a standard stream closed, as a launcher may.
-add_test(NAME e2e.closed_streams
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/closed_streams.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>)
-set_tests_properties(e2e.closed_streams PROPERTIES TIMEOUT 120 ENVIRONMENT "${SANITIZER_ENVIRONMENT}")
-
+add_x_test(e2e.closed_streams closed_streams.sh 120)
 # Its accessible tree, as a screen reader reads it over AT-SPI.
-add_test(NAME e2e.accessible
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessible_e2e.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>)
-set_tests_properties(e2e.accessible PROPERTIES TIMEOUT 60 ENVIRONMENT "${SANITIZER_ENVIRONMENT}")
+add_x_test(e2e.accessible accessible_e2e.sh 60)
 # Its edit boxes' text, asked for at every offset and by every boundary.
-add_test(NAME e2e.accessible_text
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessible_text.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>)
-set_tests_properties(e2e.accessible_text PROPERTIES TIMEOUT 120 ENVIRONMENT "${SANITIZER_ENVIRONMENT}")
-# What Orca itself says of it: the roots, a value, a message box.
-add_test(NAME e2e.orca
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/orca_e2e.sh $<TARGET_FILE:raizes> $<TARGET_FILE:x_window>)
-# Whole stacks, for the suppression of the toolkit's copies of key events
-# that Orca has not answered yet at the end (tests/lsan.supp).
-set_tests_properties(e2e.orca PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+add_x_test(e2e.accessible_text accessible_text.sh 120)
+# What Orca itself says of it: the roots, a value, a message box. With whole
+# stacks, for the suppression of the toolkit's copies of key events that
+# Orca has not answered yet at the end (tests/lsan.supp).
+add_x_test(e2e.orca orca_e2e.sh 120)
+set_tests_properties(e2e.orca PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT "${SANITIZER_ENVIRONMENT};ASAN_OPTIONS=fast_unwind_on_malloc=0")
 
 # The same program as a native client of a headless Wayland compositor, with
