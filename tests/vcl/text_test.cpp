@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -146,6 +147,16 @@ TEST_F(FloatToStrTest, IsTheShortestTextThatReadsBack) {
     }
 }
 
+// A text in the C library's or the standard library's scientific form,
+// "1.25e-07", as FloatToStr writes it: "1.25E-7".
+std::string WithExponentAsWritten(std::string text) {
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        const std::string sign = text[e + 1] == '-' ? "-" : "";
+        text = text.substr(0, e) + "E" + sign + text.substr(text.find_first_not_of('0', e + 2));
+    }
+    return text;
+}
+
 // The text that the standard library's shortest conversion gives, in
 // FloatToStr's layout, where the library can convert floats: FloatToStr
 // writes its own digits, the same on every backend, and they must be these.
@@ -156,12 +167,7 @@ std::string StandardText(float value) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                        fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    std::string text(buffer, written.ptr);
-    if (const std::size_t e = text.find('e'); e != std::string::npos) {
-        const std::string sign = text[e + 1] == '-' ? "-" : "";
-        text = text.substr(0, e) + "E" + sign + text.substr(text.find_first_not_of('0', e + 2));
-    }
-    return text;
+    return WithExponentAsWritten(std::string(buffer, written.ptr));
 }
 #endif
 
@@ -192,21 +198,73 @@ TEST_F(FloatToStrTest, WritesWhatTheStandardLibraryWrites) {
 #endif
 }
 
-// The same texts from every build, on every backend: a digest of the texts
-// of a million floats, whose bits std::mt19937 gives the same everywhere.
-// A deliberate change of the layout changes it, and must change it here too.
+// The nearest decimal of `digits` significant digits that reads back as
+// `value`, as "MANTISSAePOWER" ("12345e-3"), if one does. Only two can: the
+// nearest of all, or the nearest on the value's other side, which is within
+// reach where the floats below a power of two are closer than those above.
+std::optional<std::string> NearestThatReadsBack(float value, int digits) {
+    char nearest[64];
+    std::snprintf(nearest, sizeof nearest, "%.*e", digits - 1, static_cast<double>(value));
+    std::string mantissa(nearest, std::strchr(nearest, 'e'));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const long long m = std::stoll(mantissa);
+    const int power = std::atoi(std::strchr(nearest, 'e') + 1) - (digits - 1);
+    const long long other = std::strtod(nearest, nullptr) < value ? m + 1 : m - 1;
+    for (const long long candidate : {m, other}) {
+        const std::string decimal = std::to_string(candidate) + 'e' + std::to_string(power);
+        if (std::strtof(decimal.c_str(), nullptr) == value) return decimal;
+    }
+    return std::nullopt;
+}
+
+// What FloatToStr must write for a positive finite value, by the C
+// library's conversions alone: a whole number in fixed notation with all
+// its digits, else the nearest of the shortest decimals that read back,
+// looked for from `fewest` digits on. Where none of fewer digits reads
+// back, starting at fewest - 1 is enough: a shorter one that did would
+// also be one of fewest - 1 digits, with zeros after it.
+std::string ExpectedText(float value, int fewest) {
+    char text[64];
+    const bool fixed = value >= 1E-5f && value < 1E15f;
+    if (fixed && std::floor(value) == value) {
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+        return text;
+    }
+    std::optional<std::string> decimal;
+    // Nine digits tell every two floats apart.
+    for (int digits = fewest; digits <= 9 && !decimal; ++digits) decimal = NearestThatReadsBack(value, digits);
+    if (!decimal) return "(none of up to nine digits reads back)";
+    const double exact = std::strtod(decimal->c_str(), nullptr);
+    if (fixed) {
+        const int power = std::atoi(decimal->c_str() + decimal->find('e') + 1);
+        std::snprintf(text, sizeof text, "%.*f", std::max(0, -power), exact);
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%.*e", static_cast<int>(decimal->find('e')) - 1, exact);
+    return WithExponentAsWritten(text);
+}
+
+// The same texts from every build, on every backend, checked by the C
+// library that each has, and the first that differs named: a million
+// floats, whose bits std::mt19937 gives the same everywhere, and each power
+// of two with its neighbours, where the floats below are closer together.
 TEST_F(FloatToStrTest, WritesTheSameTextsInEveryBuild) {
-    std::mt19937 random(20261224);
-    std::uint64_t digest = 14695981039346656037u;  // FNV-1a
-    for (int i = 0; i < 1000000; ++i) {
-        const std::uint32_t bits = random();
+    const auto check = [](std::uint32_t bits) {
         float value;
         std::memcpy(&value, &bits, sizeof value);
-        for (const char c : FloatToStr(value) + ' ') {
-            digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        }
+        if (!std::isfinite(value) || value == 0.0f) return;
+        const std::string text = FloatToStr(value);
+        const std::string magnitude = text.substr(text[0] == '-');
+        const int fewest = std::max(1, static_cast<int>(SignificantDigits(magnitude)) - 1);
+        if (magnitude == ExpectedText(std::fabs(value), fewest)) return;
+        FAIL() << "the float of bits 0x" << std::hex << bits << ": FloatToStr wrote " << text << ", not "
+               << (value < 0 ? "-" : "") << ExpectedText(std::fabs(value), 1);
+    };
+    std::mt19937 random(20261224);
+    for (int i = 0; i < 1000000 && !HasFailure(); ++i) check(random());
+    for (std::uint32_t power = 1u << 23; power < 0x7F800000u && !HasFailure(); power += 1u << 23) {
+        for (const std::uint32_t bits : {power - 1, power, power + 1}) check(bits);
     }
-    EXPECT_EQ(digest, 15160071381772565107u);
 }
 
 }  // namespace
