@@ -12,7 +12,7 @@ add_custom_target(raizes_changelog ALL DEPENDS ${debian}/changelog.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME raizes)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${RAIZES_BUILD_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve quadratic equations in a small window")
 set(CPACK_PACKAGE_DESCRIPTION "Raizes solves A·x² + B·x + C = 0 in one small window with texts in
 Brazilian Portuguese: type the three whole-number coefficients, click the

@@ -23,6 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
 fi
 cmake --build "$build_dir"
+# Only this build's package: one of another commit's version would stay beside it.
+rm -f "$build_dir"/package/raizes_*.deb
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
 deb=$(ls "$build_dir"/package/raizes_*.deb)
 tree=$(mktemp -d)

@@ -15,6 +15,9 @@ trap 'rm -rf "$work"' EXIT
 tar -xzf "$work"/raizes-*.tar.gz -C "$work"
 tree=$(echo "$work"/raizes-*/)
 cp -r "$source_dir/tests/package/debian" "$tree/debian"
+# Packaged as the release's version, as a packager's new entry would.
+version=$(basename "$tree")
+sed -i "1s/([^)]*)/(${version#raizes-}-1)/" "$tree/debian/changelog"
 year=$(newest_release "$source_dir" | cut -d' ' -f2 | cut -d- -f1)
 sed "s/@RAIZES_YEAR@/$year/" "$source_dir/app/debian/copyright.in" >"$tree/debian/copyright"
 # The metainfo's override, where this Debian's AppStream needs it (as package.sh).

@@ -2,9 +2,9 @@
 # The source release as a packager gets it: scripts/release.sh writes the
 # same bytes twice, with a SHA-256 that matches, exactly the files of the
 # commit under raizes-VERSION/, and the unpacked tree configures and builds
-# the release preset with no network, dated by the release itself: unpacked
-# with new file times, inside another git repository.
-# Usage: check_source_release.sh SOURCE_DIR VERSION
+# the release preset with no network, as the same version and dated by its
+# own commit: unpacked with new file times, inside another git repository.
+# Usage: check_source_release.sh SOURCE_DIR VERSION   (the build's version)
 set -euo pipefail
 source_dir=$1
 version=$2
@@ -45,8 +45,11 @@ if [ "$(id -u)" -eq 0 ]; then offline=(unshare --net); else offline=(unshare --m
     "${offline[@]}" cmake --build --preset release >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
 ) || fail "the unpacked release does not configure and build offline"
 [ -x "$work/$name/build/release/app/raizes" ] || fail "the unpacked release built no program"
-release_date=$(newest_release "$source_dir" | cut -d' ' -f2)
+commit_date=$(git -C "$source_dir" log -1 --format=%ct)
 built_date=$(cat "$work/$name/build/release/SOURCE_DATE_EPOCH")
-[ "$built_date" = "$(date -u -d "$release_date" +%s)" ] ||
-    fail "the unpacked release is dated $(date -u -d "@$built_date"), not by its release date $release_date"
+[ "$built_date" = "$commit_date" ] ||
+    fail "the unpacked release is dated $(date -u -d "@$built_date"), not by its commit, $(date -u -d "@$commit_date")"
+built_version=$(head -n 1 "$work/$name/build/release/debian/changelog")
+[ "$built_version" = "raizes ($version) unstable; urgency=medium" ] ||
+    fail "the unpacked release builds as \"$built_version\", not as $version"
 echo "ok: $name.tar.gz, $(stat -c %s "$work/first/$name.tar.gz") bytes, $(cut -d' ' -f1 "$work/first/$name.tar.gz.sha256")"

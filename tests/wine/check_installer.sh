@@ -201,13 +201,16 @@ exits 3 exec_line "\"$windows_setup\" /S /D=Q:\\Raizes"
 [ ! -e "$drive/Meus Programas" ] || fail "a quoted /D made C:\\Meus Programas"
 ok "setup /S with /D quoted, or on a drive there is not, ends with 3, changing nothing"
 
-wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes' /v DisplayVersion /d 9.0.0 /f \
-    >/dev/null 2>&1 || fail "the entry's version could not be set"
-state=$(installed_state)
-exits 4 exec_line "\"$windows_setup\" /S"
+# A later release, and a later development build of this one's release.
+for newer in 9.0.0 "${version%%+*}+git99991231.000000000000"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Raizes' /v DisplayVersion /d "$newer" /f \
+        >/dev/null 2>&1 || fail "the entry's version could not be set"
+    state=$(installed_state)
+    exits 4 exec_line "\"$windows_setup\" /S"
+done
 exec_line "\"$windows_setup\" /S /AllowDowngrade" || fail "setup /S /AllowDowngrade ended with $?"
 [ "$(wine "$command_line" print HKLM DisplayVersion)" = "$version" ] || fail "/AllowDowngrade did not install $version"
-ok "over a newer version, setup /S ends with 4, changing nothing; with /AllowDowngrade it installs"
+ok "over a newer release or development build, setup /S ends with 4, changing nothing; with /AllowDowngrade it installs"
 
 # The quiet uninstall ends with 0 once the program, its licence, the
 # shortcut and the entry are gone. The uninstaller and its folder go with

@@ -1,10 +1,10 @@
 """Reads the manifest and the version information back from raizes.exe
 (extracted with wrestool) and checks what Windows and Explorer will see.
-Usage: check_resources.py MANIFEST_FILE VERSION_FILE PROJECT_VERSION"""
+Usage: check_resources.py MANIFEST_FILE VERSION_FILE RELEASE BUILD_VERSION"""
 import sys
 import xml.etree.ElementTree as ElementTree
 
-manifest_file, version_file, version = sys.argv[1:4]
+manifest_file, version_file, release, build_version = sys.argv[1:5]
 
 
 def fail(message):
@@ -48,7 +48,7 @@ def value(key, block):
 
 
 expected = {
-    "ProductName": "Raizes", "FileVersion": version, "ProductVersion": version,
+    "ProductName": "Raizes", "FileVersion": release, "ProductVersion": build_version,
     "OriginalFilename": "raizes.exe", "FileDescription": "Raizes: solves quadratic equations",
 }
 for key, text in expected.items():
