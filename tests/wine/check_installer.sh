@@ -76,13 +76,16 @@ snapshot() {
             tr -d '\r' | sort
     done
 }
-# A run that stopped half-way may have left an installation behind.
+# A run that stopped half-way may have left an installation behind, or
+# its files without their entry (one killed in the middle of an upgrade).
 for hive in HKLM HKCU; do
     if folder=$(folder_of "$hive"); then
         run_entry "$hive" QuietUninstallString || true
         rm -rf "$folder"
     fi
 done
+rm -rf "$chosen_here" "$drive/Program Files/Raizes" "$user_home/AppData/Local/Programs/Raizes" \
+    "$everyone_shortcut" "$user_shortcut"
 # Windows' own places for a user's programs and their entries, which a new
 # Wine prefix makes only once something is put there, and which stay; and
 # the folder the user installs into, which is the user's.
