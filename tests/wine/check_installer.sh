@@ -47,8 +47,23 @@ marker=$(mktemp)
 trap 'rm -f "$marker"' EXIT
 
 # A command line, or an entry's value run as one, as Windows runs it; its exit code.
-exec_line() { timeout 60 wine "$command_line" exec "$1"; }
-run_entry() { timeout 60 wine "$command_line" run "$1" "$2"; }
+# What still ran in this test's prefix when a command ran out of time.
+prefix_processes() {
+    local pid
+    for pid in $(pgrep -f "^[A-Z]:[\\]"); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+            ps -o args= -p "$pid"
+        fi
+    done | paste -sd ';'
+}
+in_time() {
+    local code=0
+    timeout 60 "$@" || code=$?
+    [ "$code" -ne 124 ] || echo "'$*' ran out of time; in the prefix then: $(prefix_processes)" >&2
+    return "$code"
+}
+exec_line() { in_time wine "$command_line" exec "$1"; }
+run_entry() { in_time wine "$command_line" run "$1" "$2"; }
 # The entry's install folder in HIVE, as a path here; fails if there is no entry.
 folder_of() {
     local folder
