@@ -86,8 +86,12 @@ async function served(server, body) {
     try {
         await body(await browser.newPage(), browser, server);
     } finally {
-        await browser.close();
-        await server.stop();
+        // A browser that has ended cannot be closed: its host stops all the same.
+        try {
+            await browser.close();
+        } finally {
+            await server.stop();
+        }
     }
 }
 

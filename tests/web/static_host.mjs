@@ -19,6 +19,9 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 
 function run({folders, headers = {}, redirectIndex = false, delays = {}, port = 0, unpacks = false}) {
     process.on('message', message => { folders[message.address] = message.folder; });
+    // A host outlives no test: should the test end without stopping it
+    // (killed, or a stop skipped), it would hold the test's output open.
+    process.on('disconnect', () => process.exit());
     const server = http.createServer(async (request, response) => {
         const {pathname} = new URL(request.url, 'http://127.0.0.1');
         const address = Object.keys(folders).filter(a => pathname.startsWith(a)).sort((a, b) => b.length - a.length)[0];
