@@ -86,7 +86,7 @@ async function served(server, body) {
     try {
         await body(await browser.newPage(), browser, server);
     } finally {
-        // A browser that has ended cannot be closed: its host stops all the same.
+        // Closing a browser that has ended may fail: its host stops all the same.
         try {
             await browser.close();
         } finally {

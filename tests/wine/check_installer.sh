@@ -46,8 +46,7 @@ done
 marker=$(mktemp)
 trap 'rm -f "$marker"' EXIT
 
-# A command line, or an entry's value run as one, as Windows runs it; its exit code.
-# What still ran in this test's prefix when a command ran out of time.
+# What still runs in this test's prefix, for a command that ran out of time.
 prefix_processes() {
     local pid
     for pid in $(pgrep -f "^[A-Z]:[\\]"); do
@@ -56,12 +55,14 @@ prefix_processes() {
         fi
     done | paste -sd ';'
 }
+# in_time COMMAND...: a minute for it to end; past that, what ran then.
 in_time() {
     local code=0
     timeout 60 "$@" || code=$?
     [ "$code" -ne 124 ] || echo "'$*' ran out of time; in the prefix then: $(prefix_processes)" >&2
     return "$code"
 }
+# A command line, or an entry's value run as one, as Windows runs it; its exit code.
 exec_line() { in_time wine "$command_line" exec "$1"; }
 run_entry() { in_time wine "$command_line" run "$1" "$2"; }
 # The entry's install folder in HIVE, as a path here; fails if there is no entry.
