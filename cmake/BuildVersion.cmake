@@ -6,7 +6,7 @@
 # VERSION+gitYYYYMMDD.COMMIT (its day, and 12 digits of its id), which
 # sorts after VERSION and before the next release. A tree with neither
 # (a copy of the files alone) builds as VERSION.
-# Sets RAIZES_COMMIT, RAIZES_COMMIT_TIME (seconds since 1970, or empty),
+# Sets RAIZES_COMMIT_TIME (seconds since 1970, or empty),
 # RAIZES_BUILD_VERSION and RAIZES_CHANGELOG_BUILD_ENTRY (the changelog's
 # entry of a development build, or empty). Run as a script,
 # `cmake -P cmake/BuildVersion.cmake`, it prints the version.
@@ -15,7 +15,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. REALPATH)
 
-set(RAIZES_COMMIT "")
+set(commit_id "")
 set(RAIZES_COMMIT_TIME "")
 set(describe "")
 execute_process(COMMAND git -C ${source_dir} rev-parse --show-toplevel
@@ -47,22 +47,20 @@ else()
     endif()
 endif()
 if(commit MATCHES "^([0-9a-f]+) ([0-9]+)$")
-    set(RAIZES_COMMIT ${CMAKE_MATCH_1})
+    set(commit_id ${CMAKE_MATCH_1})
     set(RAIZES_COMMIT_TIME ${CMAKE_MATCH_2})
 endif()
 
 set(RAIZES_BUILD_VERSION ${RAIZES_VERSION})
 set(RAIZES_CHANGELOG_BUILD_ENTRY "")
-if(RAIZES_COMMIT AND NOT describe STREQUAL "v${RAIZES_VERSION}")
-    string(SUBSTRING ${RAIZES_COMMIT} 0 12 short)
+if(commit_id AND NOT describe STREQUAL "v${RAIZES_VERSION}")
+    string(SUBSTRING ${commit_id} 0 12 short)
     execute_process(COMMAND env LC_ALL=C date -u -d @${RAIZES_COMMIT_TIME} +%Y%m%d
         OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND env LC_ALL=C date -u -d @${RAIZES_COMMIT_TIME} "+%a, %d %b %Y %H:%M:%S +0000"
-        OUTPUT_VARIABLE changelog_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(RAIZES_BUILD_VERSION ${RAIZES_VERSION}+git${day}.${short})
-    string(CONCAT RAIZES_CHANGELOG_BUILD_ENTRY "raizes (${RAIZES_BUILD_VERSION}) unstable; urgency=medium\n\n"
-        "  * Development build of commit ${short}, after release ${RAIZES_VERSION}.\n\n"
-        " -- Raizes developers <maintainers@raizes.invalid>  ${changelog_date}\n\n")
+    raizes_changelog_entry(entry ${RAIZES_BUILD_VERSION}
+        "Development build of commit ${short}, after release ${RAIZES_VERSION}." @${RAIZES_COMMIT_TIME})
+    set(RAIZES_CHANGELOG_BUILD_ENTRY "${entry}\n\n")
 endif()
 
 if(CMAKE_SCRIPT_MODE_FILE)

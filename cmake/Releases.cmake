@@ -35,6 +35,19 @@ endif()
 list(GET releases 0 RAIZES_VERSION)
 set(RAIZES_RELEASE_DATE ${release_${RAIZES_VERSION}_date})
 
+# raizes_changelog_entry(VARIABLE VERSION TEXT WHEN): one entry of the
+# Debian changelog for VERSION, TEXT its note (a line of it after the first
+# begun with four spaces), dated WHEN as `date -d` takes it (a day, or
+# @SECONDS), without the last line's end.
+function(raizes_changelog_entry variable version text when)
+    execute_process(COMMAND env LC_ALL=C date -u -d ${when} "+%a, %d %b %Y %H:%M:%S +0000"
+        OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" "\n    " text "${text}")
+    string(CONCAT entry "raizes (${version}) unstable; urgency=medium\n\n  * ${text}\n\n"
+        " -- Raizes developers <maintainers@raizes.invalid>  ${date}")
+    set(${variable} "${entry}" PARENT_SCOPE)
+endfunction()
+
 set(RAIZES_CHANGELOG_ENTRIES "")
 set(RAIZES_METAINFO_RELEASES "")
 foreach(release IN LISTS releases)
@@ -44,14 +57,11 @@ foreach(release IN LISTS releases)
         endif()
     endforeach()
     set(date ${release_${release}_date})
-    execute_process(COMMAND env LC_ALL=C date -u -d ${date} "+%a, %d %b %Y %H:%M:%S +0000"
-        OUTPUT_VARIABLE changelog_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    string(REPLACE "\n" "\n    " lines "${release_${release}_en}")
+    raizes_changelog_entry(entry ${release} "${release_${release}_en}" ${date})
     if(RAIZES_CHANGELOG_ENTRIES)
         string(APPEND RAIZES_CHANGELOG_ENTRIES "\n\n")
     endif()
-    string(APPEND RAIZES_CHANGELOG_ENTRIES "raizes (${release}) unstable; urgency=medium\n\n  * ${lines}\n\n"
-        " -- Raizes developers <maintainers@raizes.invalid>  ${changelog_date}")
+    string(APPEND RAIZES_CHANGELOG_ENTRIES "${entry}")
     set(paragraphs "")
     foreach(note en pt-BR)
         string(REPLACE "\n" " " text "${release_${release}_${note}}")
