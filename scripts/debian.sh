@@ -36,6 +36,10 @@ if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     touch "$root/.complete"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# apt in the chroot drops each package it has installed: the suites'
+# downloads would otherwise stay, over a gigabyte in each chroot, on a
+# machine that has all three at once.
+echo 'APT::Keep-Downloaded-Packages "false";' >"$root/etc/apt/apt.conf.d/99raizes-no-downloads"
 # No package installed in the chroot starts a service: it would run on this
 # machine's network (nginx, for one, would take its port 80).
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
@@ -60,6 +64,7 @@ done
 
 inside() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 [ -x "$root/usr/sbin/update-ca-certificates" ] && inside update-ca-certificates >/dev/null
+inside apt-get clean  # what a kept chroot downloaded before it dropped downloads
 # A mirror may serve testing and unstable as a snapshot whose Release files
 # have expired. apt refuses those, rightly, to stop an old archive being
 # replayed; only for such a suite, and only once apt has said so, the chroot
