@@ -134,6 +134,8 @@ const conditions = [
 
 // The site with the two floor pages beside it, served by both hosts.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-bench-'));
+// Removed however the run ends, a failure's exception too.
+process.on('exit', () => fs.rmSync(folder, {recursive: true, force: true}));
 fs.cpSync(site, folder, {recursive: true});
 fs.writeFileSync(path.join(folder, 'floor.css'), floorStyle());
 fs.writeFileSync(path.join(folder, 'plain.js'), plainScript);
@@ -238,7 +240,6 @@ for (let i = 0; i < 100; ++i) {
 await browser.close();
 hosts.plain.close();
 await hosts.server.stop();
-fs.rmSync(folder, {recursive: true, force: true});
 
 const sorted = list => [...list].sort((a, b) => a - b);
 const quantile = (list, q) => sorted(list)[Math.floor(q * (list.length - 1) + 0.5)];

@@ -139,8 +139,11 @@ export async function launch(extraFlags = [], settings = {}) {
         env});
     const close = browser.close.bind(browser);
     browser.close = async () => {
-        await close();
-        fs.rmSync(profile, {recursive: true, force: true});
+        try {
+            await close();
+        } finally {
+            fs.rmSync(profile, {recursive: true, force: true});
+        }
     };
     return browser;
 }

@@ -25,6 +25,8 @@ const [engine, filesDir] = process.argv.slice(2);
 const check = checker(`${engine}: `);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const workspace = fs.mkdtempSync(path.join(os.tmpdir(), 'raizes-releases-'));
+// Removed however the test ends, a failure's exception too.
+process.on('exit', () => fs.rmSync(workspace, {recursive: true, force: true}));
 
 // A release of the site, marked: its folder, its mark and its worker's cache's name in a folder.
 function release(mark) {
@@ -306,5 +308,4 @@ if (engine === 'chromium') {
     });
 }
 
-fs.rmSync(workspace, {recursive: true, force: true});
 check.finish();
