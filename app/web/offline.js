@@ -3,20 +3,17 @@
 // window (the page's own is busy until then) and the page is idle, so that
 // it never competes with the program's start; it keeps the files from what
 // the page has fetched already. Only then, with all of this page's files
-// loaded, is a new version the worker has fetched told to take over, for
-// the next page opened: whether it was fetched before or after.
+// loaded, is a new version the worker fetches told to take over, for the
+// next page opened: whether it was fetched before or after.
 if ('serviceWorker' in navigator) {
     const register = function () {
         navigator.serviceWorker.register('sw.js').then(function (registration) {
+            // Told while it is still installing, a worker takes over once it
+            // has installed, so the page waits on none of its state changes:
+            // one that came while the page was left would run script in the
+            // browser's back/forward cache, which drops the page from it.
             const takeOver = function (worker) {
-                if (!worker) return;
-                if (worker.state === 'installed') {
-                    worker.postMessage('take-over');
-                    return;
-                }
-                worker.addEventListener('statechange', function () {
-                    if (worker.state === 'installed') worker.postMessage('take-over');
-                });
+                if (worker) worker.postMessage('take-over');
             };
             takeOver(registration.waiting);
             takeOver(registration.installing);

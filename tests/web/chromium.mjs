@@ -27,7 +27,8 @@ export function published(site, name) {
 // the pages given by name in place of files (a string or bytes); a bare
 // address is index.html. The folder may be a function that says which it
 // is now; headers go with every file; a file named in delays is sent that
-// many milliseconds late. Resolves with the origin and a close().
+// many milliseconds late, or once that promise has resolved. Resolves with
+// the origin and a close().
 export async function serve(folder, pages = {}, headers = {}, delays = {}) {
     const server = http.createServer(async (request, response) => {
         const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
@@ -38,7 +39,8 @@ export async function serve(folder, pages = {}, headers = {}, delays = {}) {
             response.writeHead(404).end();
             return;
         }
-        if (delays[name]) await new Promise(resolve => setTimeout(resolve, delays[name]));
+        const delay = delays[name];
+        if (delay) await (typeof delay === 'number' ? new Promise(resolve => setTimeout(resolve, delay)) : delay);
         response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream', ...headers});
         response.end(body);
     });

@@ -6,32 +6,55 @@
 // configuration: compressed, and refused inside another site's frame,
 // where a host without them lets it show.
 // Usage: site_life.mjs SITE_DIR
-import {host, launch, nginx, serve} from './chromium.mjs';
-import {wrap} from './engines.mjs';
+import {host, launch, nginx, published, serve} from './chromium.mjs';
+import {waitFor, wrap} from './engines.mjs';
 import {calculates, checker, click, RUNNING, value} from './site_user.mjs';
 
 const [site] = process.argv.slice(2);
 const check = checker();
 
-// Away to another page of the site's origin and back; frozen and resumed.
+// The registration's worker: whether one is installing, or one has been
+// installed (waiting, or in charge) and none is installing.
+const installing = () => navigator.serviceWorker.getRegistration().then(r => r?.installing != null);
+const installed = () => navigator.serviceWorker.getRegistration()
+    .then(r => r !== undefined && r.installing === null && (r.waiting ?? r.active) !== null);
+
+// Away to another page of the site's origin on a first visit, while the
+// worker is still keeping the site's files (the server holds one that the
+// page never loads until the page is away), and back once it has kept
+// them: the page comes back from the browser's back/forward cache. Then
+// frozen and resumed.
 async function pageLife() {
-    const server = await serve(site, {'other.html': '<!doctype html><title>Outra</title><p>Outra página</p>'});
+    let release;
+    const held = new Promise(resolve => { release = resolve; });
+    const server = await serve(site, {'other.html': '<!doctype html><title>Outra</title><p>Outra página</p>'}, {},
+        {[published(site, 'raizes-512.png')]: held});
     const browser = await launch();
     try {
         const page = await browser.newPage();
         const user = wrap(page);
+        const cdp = await page.target().createCDPSession();
+        await cdp.send('Page.enable');
+        let notKept = '';
+        cdp.on('Page.backForwardCacheNotUsed', event => {
+            notKept = event.notRestoredExplanations.map(why => `${why.type} ${why.reason}`).join(', ');
+        });
         await page.goto(server.origin + '/');
         check(await calculates(user), 'the site calculates');
         await page.evaluate(() => addEventListener('pageshow', event => { window.restored = event.persisted; }));
+        const wasInstalling = await waitFor(page, installing, 10);
         await page.goto(server.origin + '/other.html');
+        release();
+        const keptThen = await waitFor(page, installed, 10);
         await page.goBack();
         const restored = await page.evaluate(() => window.restored === true);
         const shown = await page.$(RUNNING) !== null && await value(user, 'Edit4') === '2';
-        check(restored && shown, 'back from another page, restored from the back/forward cache: ' +
-            `the window is there with its roots (restored ${restored}, shown ${shown})`);
+        check(wasInstalling && keptThen && restored && shown, 'left while its worker keeps the files and back once ' +
+            'it has, restored from the back/forward cache: the window is there with its roots (worker installing ' +
+            `${wasInstalling}, then installed ${keptThen}; restored ${restored}${notKept && ` (not kept: ${notKept})`}` +
+            `, shown ${shown})`);
         check(await calculates(user), 'and it calculates');
 
-        const cdp = await page.target().createCDPSession();
         const freezeAndResume = async () => {
             await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
             await cdp.send('Page.setWebLifecycleState', {state: 'active'});
