@@ -70,6 +70,7 @@ async function pageLife() {
         check(!await page.$('dialog[open]') && await calculates(user),
             'frozen and resumed with "Instruções" open, Enter closes it and the window calculates');
     } finally {
+        release();
         await browser.close();
         server.close();
     }
