@@ -36,9 +36,8 @@ if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.complete" ]; then
     touch "$root/.complete"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-# apt in the chroot drops each package it has installed: the suites'
-# downloads would otherwise stay, over a gigabyte in each chroot, on a
-# machine that has all three at once.
+# apt in the chroot drops each package it has installed: the downloads
+# would otherwise stay in the chroot, over a gigabyte of them.
 echo 'APT::Keep-Downloaded-Packages "false";' >"$root/etc/apt/apt.conf.d/99raizes-no-downloads"
 # No package installed in the chroot starts a service: it would run on this
 # machine's network (nginx, for one, would take its port 80).
